@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vector>
+
+#include "Track.h"
+
+namespace Synth {
+
+/// The sounds of buttons, coins, weapons, hits and deaths.
+std::vector<Track> MakeEffects();
+
+}  // namespace Synth
