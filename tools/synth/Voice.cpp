@@ -26,17 +26,13 @@ double Saw(double phase, double step) {
 
 double Oscillate(Wave wave, double phase, double step, std::mt19937& random) {
     switch (wave) {
-        case Wave::Sine:
-            return std::sin(Turn * phase);
-        case Wave::Triangle:
-            return 1 - 4 * std::abs(phase - 0.5);
-        case Wave::Square:
-            return Saw(phase, step) - Saw(std::fmod(phase + 0.5, 1), step);
-        case Wave::Saw:
-            return Saw(phase, step);
-        case Wave::Noise:
-            // The standard distributions differ between libraries; the generator does not.
-            return 2 * static_cast<double>(random()) / std::mt19937::max() - 1;
+    case Wave::Sine: return std::sin(Turn * phase);
+    case Wave::Triangle: return 1 - 4 * std::abs(phase - 0.5);
+    case Wave::Square: return Saw(phase, step) - Saw(std::fmod(phase + 0.5, 1), step);
+    case Wave::Saw: return Saw(phase, step);
+    case Wave::Noise:
+        // The standard distributions differ between libraries; the generator does not.
+        return 2 * static_cast<double>(random()) / std::mt19937::max() - 1;
     }
     return 0;
 }

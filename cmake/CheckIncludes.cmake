@@ -1,0 +1,18 @@
+# Fails when a layer includes one that lies above it. Run as a test, from the project's root.
+function(forbid folder pattern)
+    file(GLOB_RECURSE files ${folder}/*.h ${folder}/*.cpp)
+    foreach(file ${files})
+        file(STRINGS ${file} lines REGEX "^#include [\"<](${pattern})")
+        if(ARGV2)
+            list(FILTER lines EXCLUDE REGEX ${ARGV2})
+        endif()
+        if(lines)
+            message(SEND_ERROR "${file} may not have: ${lines}")
+        endif()
+    endforeach()
+endfunction()
+
+forbid(src/Engine "Platform/|Scripts/|common/")
+forbid(src/Platform "Scripts/|common/|Engine/Host/")
+forbid(src/Scripts "Engine/Host/")
+forbid(src/Scripts/Orvane/Runtime "Platform/|Scripts/|common/" "Scripts/Orvane/Runtime/")

@@ -1,0 +1,125 @@
+#include "Engine/Host/HostRasterizer.h"
+
+#include "Engine/Core/Errors.h"
+#include "Engine/Host/Handle.h"
+
+#include <SDL_ttf.h>
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace Engine {
+namespace {
+
+constexpr const char* FONT_FILE = "/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf";
+/// Metrics come in whole pixels, so they are read at a size where that does not matter.
+constexpr int METRICS_SIZE = 1000;
+
+using Font = Handle<TTF_Font, TTF_CloseFont>;
+
+Font OpenFont() {
+    Font font{TTF_OpenFont(FONT_FILE, METRICS_SIZE)};
+    if (!font) {
+        throw ContentError(FONT_FILE, "the font is missing; install the package fonts-dosis");
+    }
+    TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
+    return font;
+}
+
+}  // namespace
+
+struct HostRasterizer::Fonts {
+    struct Library {
+        Library() { TTF_Init(); }
+        ~Library() { TTF_Quit(); }
+    } Library;
+    Font Measuring = OpenFont();
+    Font Drawing = OpenFont();
+    std::unordered_map<char32_t, float> Advances;
+    std::unordered_map<std::uint64_t, float> Kernings;
+};
+
+HostRasterizer::HostRasterizer() : _fonts(std::make_unique<Fonts>()) {}
+
+HostRasterizer::~HostRasterizer() = default;
+
+Bitmap HostRasterizer::RenderPicture(const std::string& svg, int width, int height) {
+    Bitmap bitmap{width, height, 0, 0, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
+    const Handle<cairo_surface_t, cairo_surface_destroy> surface{cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(bitmap.Pixels.data()), CAIRO_FORMAT_ARGB32, width, height, width * 4)};
+    const Handle<cairo_t, cairo_destroy> context{cairo_create(surface.get())};
+
+    GError* failure = nullptr;
+    const Handle<RsvgHandle, g_object_unref> document{
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &failure)};
+    const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
+    if (!document || !rsvg_handle_render_document(document.get(), context.get(), &viewport, &failure)) {
+        const Handle<GError, g_error_free> error{failure};
+        throw ContentError("picture", error ? error->message : "cannot be drawn");
+    }
+    cairo_surface_flush(surface.get());
+    return bitmap;
+}
+
+Bitmap HostRasterizer::RenderGlyph(char32_t character, int fontSize, int outline) {
+    TTF_Font* font = _fonts->Drawing.get();
+    TTF_SetFontOutline(font, 0);
+    TTF_SetFontSize(font, fontSize);
+    int left = 0;
+    int top = 0;
+    TTF_GlyphMetrics32(font, character, &left, nullptr, nullptr, &top, nullptr);
+    const int ascent = std::max(TTF_FontAscent(font), top);
+    const Handle<SDL_Surface, SDL_FreeSurface> surface{
+        TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255})};
+    if (!surface) {
+        return {};
+    }
+
+    // The outline is the glyph spread over a disc: unlike a stroked contour, it is solid and exactly centred.
+    Bitmap bitmap{
+        surface->w + 2 * outline, surface->h + 2 * outline, std::min(left, 0) - outline, -ascent - outline, {}};
+    std::vector<std::uint8_t> cover(static_cast<std::size_t>(bitmap.Width) * bitmap.Height);
+    std::vector<std::uint8_t> source(static_cast<std::size_t>(surface->w) * surface->h);
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = static_cast<const std::uint32_t*>(surface->pixels) + y * surface->pitch / 4;
+        std::transform(row, row + surface->w, &source[y * surface->w], [](std::uint32_t pixel) { return pixel >> 24; });
+    }
+    for (int dy = -outline; dy <= outline; ++dy) {
+        for (int dx = -outline; dx <= outline; ++dx) {
+            const auto weight = static_cast<unsigned>(std::clamp(outline + 1 - std::hypot(dx, dy), 0.0, 1.0) * 256);
+            for (int y = 0; weight > 0 && y < surface->h; ++y) {
+                const std::uint8_t* from = &source[y * surface->w];
+                std::uint8_t* to = &cover[(y + dy + outline) * bitmap.Width + dx + outline];
+                for (int x = 0, width = surface->w; x < width; ++x) {
+                    to[x] = std::max(to[x], static_cast<std::uint8_t>(from[x] * weight >> 8));
+                }
+            }
+        }
+    }
+    bitmap.Pixels.resize(cover.size());
+    std::ranges::transform(cover, bitmap.Pixels.begin(), [](std::uint8_t alpha) { return alpha * 0x01010101u; });
+    return bitmap;
+}
+
+float HostRasterizer::Advance(char32_t character) {
+    const auto [entry, added] = _fonts->Advances.try_emplace(character);
+    if (added) {
+        int advance = 0;
+        TTF_GlyphMetrics32(_fonts->Measuring.get(), character, nullptr, nullptr, nullptr, nullptr, &advance);
+        entry->second = static_cast<float>(advance) / METRICS_SIZE;
+    }
+    return entry->second;
+}
+
+float HostRasterizer::Kerning(char32_t previous, char32_t character) {
+    const auto [entry, added] = _fonts->Kernings.try_emplace(std::uint64_t{previous} << 32 | character);
+    if (added) {
+        const int kerning = TTF_GetFontKerningSizeGlyphs32(_fonts->Measuring.get(), previous, character);
+        entry->second = static_cast<float>(kerning) / METRICS_SIZE;
+    }
+    return entry->second;
+}
+
+}  // namespace Engine

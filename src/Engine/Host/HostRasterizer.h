@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Engine/Core/Devices.h"
+
+#include <memory>
+
+namespace Engine {
+
+/// Draws SVG with librsvg and glyphs with SDL_ttf. It needs no window.
+class HostRasterizer final : public Rasterizer {
+public:
+    /// Throws when the font is not installed.
+    HostRasterizer();
+    ~HostRasterizer() override;
+
+    Bitmap RenderPicture(const std::string& svg, int width, int height) override;
+    Bitmap RenderGlyph(char32_t character, int fontSize, int outline) override;
+    float Advance(char32_t character) override;
+    float Kerning(char32_t previous, char32_t character) override;
+
+private:
+    struct Fonts;
+    std::unique_ptr<Fonts> _fonts;
+};
+
+}  // namespace Engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Engine/Render/Drawable.h"
+
+#include <vector>
+
+namespace Engine {
+
+/// Everything that shows, sorted back to front. Drawing and hit testing share it, so a touch lands on what is seen.
+class DrawOrder {
+public:
+    struct Item {
+        const Engine::Drawable* Drawable;
+        DrawState State;
+    };
+
+    /// Walks the scene. `camera` is the world position in the middle of the canvas.
+    void Collect(const std::vector<SceneObject*>& roots, Vec2 camera, bool uiOnly = false);
+    /// Walks one tree, also its inactive objects, without sorting.
+    void CollectAll(const SceneObject& root);
+
+    std::size_t Count() const { return _keys.size(); }
+    const Item& operator[](std::size_t i) const { return _items[_keys[i].Index]; }
+
+private:
+    struct Key {
+        bool IsUi;
+        SortOrder Outer;
+        int Group;
+        SortOrder Inner;
+        std::size_t Index;
+        auto operator<=>(const Key&) const = default;
+    };
+
+    void Walk(const SceneObject& object, DrawState state, bool inactiveToo);
+
+    std::vector<Item> _items;
+    std::vector<Key> _keys;
+};
+
+}  // namespace Engine

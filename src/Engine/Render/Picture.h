@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Engine/Core/Math.h"
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+/// A rectangle of pixels on a texture page.
+struct Region {
+    /// -1 when there is nothing to draw.
+    int Page = -1;
+    /// Texture coordinates; Min is the top-left corner.
+    Rect Uv;
+    /// What the pixels cover, y down: part of a picture's box, or pixels from a glyph's pen.
+    Rect Box;
+};
+
+/// Vector art, and the sizes at which it has been rasterised so far.
+struct Picture {
+    struct Raster {
+        int Generation;
+        float Scale;
+        Engine::Region Region;
+    };
+
+    std::string Svg;
+    /// The document's view box, y down.
+    Rect Box;
+    /// Whether empty margins are cut off, which saves most of the room of a figure's part.
+    bool Trim = false;
+    mutable std::vector<Raster> Rasters;
+};
+
+}  // namespace Engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Engine/Render/DrawOrder.h"
+#include "Engine/Render/Painter.h"
+
+namespace Engine {
+
+/// Turns the world and the UI into one batched draw list.
+class Renderer {
+public:
+    explicit Renderer(Rasterizer& rasterizer) : _pages(rasterizer) {}
+
+    /// The picture of the scene as it stands, at `pixelsPerUnit` pixels to a canvas unit.
+    const DrawList& Draw(float pixelsPerUnit);
+    /// Rasterises now what copies of a world template will show, so that their first appearance costs no time. Does
+    /// nothing in a run that draws nothing.
+    void Warm(const SceneObject& worldTemplate);
+
+    TexturePages& Pages() { return _pages; }
+
+    /// The world position in the middle of the canvas.
+    Vec2 Camera{0};
+
+private:
+    void DropStalePages();
+
+    TexturePages _pages;
+    DrawOrder _order;
+    DrawList _list;
+    float _pixelsPerUnit = 0;
+    int _sceneLoadCount = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,22 @@
+#include "Engine/Render/SpriteRenderer.h"
+
+#include "Engine/Render/Painter.h"
+#include "Engine/Scene/Fields.h"
+
+namespace Engine {
+
+void SpriteRenderer::Bind(Fields& fields) {
+    WorldDrawable::Bind(fields);
+    fields.Add("sprite", Sprite);
+}
+
+void SpriteRenderer::Draw(Painter& painter, const DrawState& state) const {
+    if (const Engine::Sprite* sprite = Sprite.Get()) {
+        const Region region =
+            painter.Pages().Get(sprite->Picture, painter.Resolution(state) / CANVAS_UNITS_PER_WORLD_UNIT);
+        const Vec2 size = sprite->Size() / CANVAS_UNITS_PER_WORLD_UNIT;
+        painter.Quad(state, {-size * sprite->Pivot, size * (1.0f - sprite->Pivot)}, region, Color);
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Engine/Render/Drawable.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Ui/TextLayout.h"
+
+#include <string>
+
+namespace Engine {
+
+/// A text in its object's rectangle, on the canvas or in the world. It shrinks to fit, and wraps when told to.
+class Text final : public WorldDrawable {
+public:
+    /// Which sides of the rectangle follow the text, rather than the text following them.
+    enum class Fit { none, width, height };
+
+    void Bind(Fields& fields) override;
+    void Draw(Painter& painter, const DrawState& state) const override;
+    bool IsTouchTarget() const override { return RaycastTarget; }
+
+    const std::string& Value() const { return _text; }
+    void SetText(std::string text);
+    /// The layout in the object's own space.
+    const TextLayout& CurrentLayout() const { return LayoutIn(Node().LocalRect()); }
+
+    TextLayout::Style Style{.FontSize = 40, .MinFontSize = 24};
+    bool Outlined = true;
+    Engine::Color OutlineColor{0.169f, 0.129f, 0.251f};
+    bool RaycastTarget = false;
+
+private:
+    void OnCreate() override;
+    void Layout() override;
+    const TextLayout& LayoutIn(Rect rect) const;
+
+    std::string _text;
+    /// A key of the string tables, looked up when the text is created.
+    std::string _key;
+    Fit _fit = Fit::none;
+
+    mutable TextLayout _layout;
+    mutable TextLayout::Style _layoutStyle;
+    mutable Rect _layoutRect;
+    mutable bool _stale = true;
+};
+
+}  // namespace Engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Engine/Core/Color.h"
+#include "Engine/Core/Math.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+class Rasterizer;
+
+enum class HorizontalAlign { left, center, right };
+enum class VerticalAlign { top, middle, bottom };
+
+/// Where each character of a text stands in a rectangle. The text may hold "\n" and <color=#rrggbb>...</color>.
+struct TextLayout {
+    static constexpr float LINE_HEIGHT = 1.2f;
+    /// From the top of a line to its baseline, chosen so that capitals sit in the middle of the line.
+    static constexpr float BASELINE = 0.96f;
+
+    struct Style {
+        float FontSize = 0;
+        /// The font shrinks down to this until the text fits.
+        float MinFontSize = 0;
+        bool Wrap = false;
+        HorizontalAlign Align = HorizontalAlign::center;
+        VerticalAlign Vertical = VerticalAlign::middle;
+        bool operator==(const Style&) const = default;
+    };
+    struct Character {
+        char32_t Code;
+        /// Its byte offset in the text, tags counted.
+        std::size_t Index;
+        /// The top-left corner of its cell.
+        Vec2 Position;
+        float Width;
+        std::optional<Color> Tint;
+    };
+    struct Line {
+        /// An index into Characters.
+        std::size_t FirstCharacter;
+        float Height;
+        float Width;
+    };
+
+    TextLayout() = default;
+    /// A rectangle without width or height sets no limit on that axis.
+    TextLayout(std::string_view text, const Style& style, const Rect& rect, Rasterizer& font);
+
+    /// The text without its tags.
+    static std::string PlainText(std::string_view text);
+
+    /// Tags are left out.
+    std::vector<Character> Characters;
+    std::vector<Line> Lines;
+    /// After shrinking.
+    float FontSize = 0;
+    Vec2 Size{0};
+    /// Whether the text leaves the rectangle even at its smallest.
+    bool Overflows = false;
+
+private:
+    void BreakLines(const std::vector<float>& advances, float width);
+};
+
+}  // namespace Engine

@@ -1,0 +1,17 @@
+#include "Scripts/Game.h"
+
+#include "Engine/Application.h"
+#include "Engine/Scene/Scene.h"
+#include "Scripts/Components.h"
+
+namespace Game {
+
+void Install(Engine::Application& application, const std::filesystem::path&) {
+    RegisterComponents(application.Components());
+}
+
+void Start(Engine::Application& application) {
+    application.Scene().Load("first_scene");
+}
+
+}  // namespace Game

@@ -1,0 +1,7 @@
+#include "Scripts/Orvane/Runtime/Components.h"
+
+namespace Orvane {
+
+void RegisterComponents(Engine::ComponentRegistry&) {}
+
+}  // namespace Orvane

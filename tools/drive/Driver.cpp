@@ -1,0 +1,102 @@
+#include "drive/Driver.h"
+
+#include "Engine/Core/LogBook.h"
+#include "Engine/Core/Strings.h"
+#include "Scripts/Game.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace Drive {
+
+using Engine::App;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+constexpr double LONGEST_WAIT = 86400;
+constexpr double LONGEST_SKIP = 100 * 365.0 * 86400;
+
+/// The words of a command after its verb.
+class Arguments {
+public:
+    explicit Arguments(std::string_view text) : _rest(text) {}
+
+    std::string_view Word() {
+        _rest.remove_prefix(std::min(_rest.find_first_not_of(' '), _rest.size()));
+        const std::string_view word = _rest.substr(0, _rest.find(' '));
+        if (word.empty()) {
+            throw Failure("a word is missing");
+        }
+        _rest.remove_prefix(std::min(word.size() + 1, _rest.size()));
+        return word;
+    }
+
+    double Number(double least, double most) {
+        const std::string_view word = Word();
+        const auto number = Engine::ParseNumber<double>(word);
+        if (!number || *number < least || *number > most) {
+            throw Failure(fmt::format("{} is no number from {} to {}", word, least, most));
+        }
+        return *number;
+    }
+
+    std::string Rest() const { return std::string{_rest}; }
+
+private:
+    std::string_view _rest;
+};
+
+void AddState(const Driver& driver, Json& answer) {
+    answer["timeScale"] = App().Time().TimeScale;
+    Json& texts = answer["texts"] = Json::object();
+    for (const auto& [path, text] : driver.VisibleTexts()) {
+        texts[path] = text;
+    }
+    answer["controls"] = driver.Controls();
+    answer["exceptions"] = App().Logs().Messages(Engine::LogLevel::exception);
+}
+
+void Run(Driver& driver, Arguments arguments, Json& answer) {
+    const std::string_view verb = arguments.Word();
+    if (verb == "wait") {
+        driver.Wait(arguments.Number(0, LONGEST_WAIT));
+    } else if (verb == "skip") {
+        driver.Skip(arguments.Number(-LONGEST_SKIP, LONGEST_SKIP));
+    } else if (verb == "tap") {
+        driver.Tap(arguments.Rest());
+    } else if (verb == "hold") {
+        const std::string_view path = arguments.Word();
+        driver.Hold(path, arguments.Number(0, LONGEST_WAIT));
+    } else if (verb == "touch") {
+        driver.Touch({arguments.Number(0, Engine::CANVAS_SIZE.x), arguments.Number(0, Engine::CANVAS_SIZE.y)});
+    } else if (verb == "type") {
+        const std::string_view path = arguments.Word();
+        driver.Type(path, arguments.Rest());
+    } else if (verb == "shot") {
+        driver.Screenshot(arguments.Rest());
+    } else if (verb == "state") {
+        AddState(driver, answer);
+    } else {
+        throw Failure(fmt::format("unknown command {}", verb));
+    }
+}
+
+}  // namespace
+
+Driver::Driver(const Options& options) : Stage(options) {
+    Game::Install(App(), options.CloudFile);
+    Game::Start(App());
+}
+
+std::string Driver::Execute(std::string_view line) {
+    Json answer{{"ok", true}};
+    try {
+        Run(*this, Arguments(line), answer);
+    } catch (const std::exception& error) {
+        answer = {{"ok", false}, {"error", error.what()}};
+    }
+    return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace Drive

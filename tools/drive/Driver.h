@@ -1,0 +1,20 @@
+#pragma once
+
+#include "drive/Stage.h"
+
+#include <string>
+#include <string_view>
+
+namespace Drive {
+
+/// The real game on a stage, played by the one-line commands that docs/driving.md lists.
+class Driver : public Stage {
+public:
+    /// Starts the game; no frame has run yet.
+    explicit Driver(const Options& options);
+
+    /// Carries out one command and answers with one line of JSON.
+    std::string Execute(std::string_view line);
+};
+
+}  // namespace Drive

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "Engine/Application.h"
+#include "Engine/Core/Devices.h"
+#include "Engine/Host/HostRasterizer.h"
+#include "Engine/Scene/SceneObject.h"
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class Control;
+class Window;
+}  // namespace Engine
+
+namespace Drive {
+
+/// A command that could not be carried out, such as a tap on something that is not there.
+class Failure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Options {
+    std::filesystem::path DataFolder;
+    std::filesystem::path CloudFile;
+    std::uint64_t Seed = 1;
+    /// 2030-01-01T12:00:00Z.
+    Engine::DateTime Now{std::chrono::seconds{1893499200}};
+    /// Laid over the game's assets.
+    std::vector<std::filesystem::path> ExtraAssetFolders;
+};
+
+/// An application without a window, with a finger and a clock to play it by. Objects are named by paths: names joined
+/// by
+/// '/', each an active descendant of the one before, with "#2" after a name for its second match.
+class Stage : private Engine::Speaker, private Engine::Desktop {
+public:
+    static constexpr float FRAME = 1.0f / 60;
+
+    explicit Stage(const Options& options);
+    ~Stage() override;
+
+    /// The wall clock moves with the frames.
+    void RunFrames(int count);
+    void Wait(double seconds);
+    /// Moves only the wall clock.
+    void Skip(double seconds) { _elapsed += seconds; }
+
+    /// Null when nothing active matches.
+    Engine::SceneObject* Find(std::string_view path) const;
+    Engine::SceneObject& Require(std::string_view path) const;
+
+    /// Press and release at the object's centre through real hit testing, after scrolling it into view. They throw
+    /// Failure when it is absent, covered or not interactable.
+    void Tap(std::string_view path) { Hold(path, 0); }
+    void Hold(std::string_view path, double seconds);
+    bool CanTap(std::string_view path) const;
+    /// A tap at a canvas point, whatever is there.
+    void Touch(Engine::Vec2 point, double seconds = 0);
+    /// Replaces the text of an input, by key events.
+    void Type(std::string_view path, const std::string& text);
+
+    /// The first text on or below the object, without its tags.
+    std::string TextOf(std::string_view path) const;
+    /// The path and content of each text that shows.
+    std::vector<std::pair<std::string, std::string>> VisibleTexts() const;
+    /// The paths of the texts that show and do not fit their rectangle.
+    std::vector<std::string> OverflowingTexts() const;
+    /// A path for each control that Tap would reach.
+    std::vector<std::string> Controls() const;
+
+    void Screenshot(const std::filesystem::path& file);
+
+    /// The keys of the latest sounds played, oldest first.
+    std::deque<std::string> Sounds;
+    std::vector<std::string> OpenedUrls;
+    std::string ClipboardText;
+
+private:
+    void Play(int voice, const std::filesystem::path& file, float volume, bool loop) override;
+    void SetVolume(int, float) override {}
+    void Stop(int) override {}
+    std::string Clipboard() override { return ClipboardText; }
+    void SetClipboard(const std::string& text) override { ClipboardText = text; }
+    void OpenUrl(const std::string& url) override { OpenedUrls.push_back(url); }
+
+    double _elapsed = 0;
+    Engine::HostRasterizer _rasterizer;
+    std::unique_ptr<Engine::Window> _window;
+    Engine::Application _application;
+};
+
+}  // namespace Drive
