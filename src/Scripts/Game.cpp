@@ -2,11 +2,13 @@
 
 #include "Engine/Application.h"
 #include "Engine/Scene/Scene.h"
+#include "Platform/SaveFiles.h"
 #include "Scripts/Components.h"
 
 namespace Game {
 
 void Install(Engine::Application& application, const std::filesystem::path&) {
+    application.Install(std::make_shared<Platform::SaveFiles>(application.DataFolder()));
     RegisterComponents(application.Components());
 }
 

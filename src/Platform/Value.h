@@ -1,0 +1,81 @@
+#pragma once
+
+#include "Engine/Core/Clock.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace Platform {
+
+/// Stored data is not what it should be: not JSON, or a field of the wrong kind or out of range.
+class ConversionError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Value;
+using ValueList = std::vector<Value>;
+
+/// Named values in the order in which they were set: a save file, a cloud document or a record inside either.
+class ValueMap {
+public:
+    using Entry = std::pair<std::string, Value>;
+
+    /// Null when the name is absent.
+    const Value* Find(std::string_view name) const;
+    void Set(std::string_view name, Value value);
+    void Erase(std::string_view name);
+    const std::vector<Entry>& Entries() const { return _entries; }
+    bool operator==(const ValueMap& other) const;
+
+    /// Indented JSON that keeps the kinds apart: a double always has a point or an exponent, and a timestamp is written
+    /// as {"$timestamp": "2030-01-01T12:00:00Z"}.
+    std::string ToJson() const;
+    /// Throws ConversionError.
+    static ValueMap FromJson(std::string_view text);
+
+private:
+    std::vector<Entry> _entries;
+};
+
+/// One stored value, of the kinds that both the device and the cloud know.
+class Value {
+public:
+    using Data =
+        std::variant<std::monostate, bool, std::int64_t, double, std::string, Engine::DateTime, ValueList, ValueMap>;
+
+    Value() = default;
+    template <class T>
+        requires(!std::is_same_v<T, Value> && std::is_constructible_v<Data, T>)
+    Value(T value) : _data(std::move(value)) {}
+
+    const Data& Get() const { return _data; }
+
+    template <class T>
+    const T* Find() const {
+        return std::get_if<T>(&_data);
+    }
+
+    /// Throws ConversionError when the value is of another kind.
+    template <class T>
+    const T& As() const {
+        if (const T* value = Find<T>()) {
+            return *value;
+        }
+        ThrowWrongKind(Data{T{}}.index());
+    }
+
+    bool operator==(const Value& other) const { return _data == other._data; }
+
+private:
+    [[noreturn]] void ThrowWrongKind(std::size_t wanted) const;
+
+    Data _data;
+};
+
+}  // namespace Platform

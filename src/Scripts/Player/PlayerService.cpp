@@ -1,0 +1,44 @@
+#include "Scripts/Player/PlayerService.h"
+
+#include "Engine/Application.h"
+#include "Scripts/MessagePubSub/MessageExtension.h"
+#include "Scripts/Player/ServiceRegistry.h"
+#include "Scripts/Setting/SettingService.h"
+
+namespace PlayerService {
+namespace {
+
+struct DeveloperMode {
+    bool IsOn = false;
+};
+
+Player::ServiceRegistry& Registry() {
+    if (auto* registry = Engine::App().FindInstance<Player::ServiceRegistry>()) {
+        return *registry;
+    }
+    auto& registry = Engine::App().Instance<Player::ServiceRegistry>();
+    registry.Add<Setting::SettingService>();
+    registry.SetUpAll();
+    return registry;
+}
+
+}  // namespace
+
+const std::vector<Player::PlayerServiceBase*>& AllServices() {
+    return Registry().All();
+}
+
+Setting::SettingService& SettingService() {
+    return Registry().Get<Setting::SettingService>();
+}
+
+bool IsCheating() {
+    return Engine::App().Instance<DeveloperMode>().IsOn;
+}
+
+void ChangeCheatStatus() {
+    Engine::App().Instance<DeveloperMode>().IsOn = !IsCheating();
+    MessageExtension::Pub(MessagePubSub::MessageId::cheat_status_change);
+}
+
+}  // namespace PlayerService

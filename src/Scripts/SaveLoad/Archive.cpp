@@ -1,0 +1,39 @@
+#include "Scripts/SaveLoad/Archive.h"
+
+#include <cmath>
+#include <utility>
+
+namespace SaveLoad {
+
+Platform::ValueMap IFirestoreDeserialize::Serialize(Store store) const {
+    Platform::ValueMap data;
+    Archive archive(store, data);
+    // One function serves both directions; a writing archive changes nothing.
+    const_cast<IFirestoreDeserialize*>(this)->Describe(archive);
+    return data;
+}
+
+void IFirestoreDeserialize::Deserialize(const Platform::ValueMap& data, Store store) {
+    Archive archive(store, data);
+    Describe(archive);
+}
+
+int Codec<int>::Decode(const Platform::Value& stored, Store store) {
+    const auto value = stored.As<std::int64_t>();
+    if (store == Store::device && !std::in_range<int>(value)) {
+        throw Platform::ConversionError("the number is too large");
+    }
+    return static_cast<int>(value);
+}
+
+float Codec<float>::Decode(const Platform::Value& stored, Store store) {
+    if (const auto* whole = stored.Find<std::int64_t>(); whole && store == Store::device) {
+        return static_cast<float>(*whole);
+    }
+    if (std::abs(stored.As<double>()) > std::numeric_limits<float>::max()) {
+        throw Platform::ConversionError("the number is too large");
+    }
+    return static_cast<float>(stored.As<double>());
+}
+
+}  // namespace SaveLoad

@@ -1,0 +1,168 @@
+#include "Platform/SaveFiles.h"
+#include "Scripts/Player/PersistedService.h"
+#include "Scripts/Player/PlayerService.h"
+#include "Scripts/Player/ServiceRegistry.h"
+#include "Scripts/SaveLoad/FirestoreUtils.h"
+#include "Scripts/Setting/SettingService.h"
+#include "Support/GameTest.h"
+
+namespace {
+
+using Engine::LogLevel;
+using Platform::ValueMap;
+using Player::PlayerCollectionName;
+using SaveLoad::Store;
+using Setting::SettingType;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr const char* FILE_NAME = "player_setting.json";
+
+class SaveLayerTest : public Testing::GameTest {
+protected:
+    static bool Music() { return PlayerService::SettingService().GetPlayerSetting(SettingType::music); }
+    static void SetMusic(bool on) { PlayerService::SettingService().ChangePlayerSetting(SettingType::music, on); }
+};
+
+TEST_F(SaveLayerTest, MissingFieldsTakeDefaultsAndUnknownOnesAreIgnored) {
+    data.Write(FILE_NAME, R"({"player_setting": {"IsOnMusic": false, "Future": [1]}})");
+    Boot();
+    EXPECT_FALSE(Music());
+    EXPECT_TRUE(PlayerService::SettingService().GetPlayerSetting(SettingType::sound));
+}
+
+TEST_F(SaveLayerTest, EveryDamagedFileIsKeptAndItsCollectionStartsAnew) {
+    const std::string cases[] = {"",
+                                 "not json",
+                                 R"({"player_setting": {"IsOnMusic": fal)",
+                                 "[]",
+                                 std::string(100000, '['),
+                                 R"({"player_setting": 3})",
+                                 R"({"player_setting": {"IsOnMusic": false, "IsOnSound": "x"}})"};
+    int number = 0;
+    for (const std::string& damaged : cases) {
+        data.Write(FILE_NAME, damaged);
+        Boot();
+        EXPECT_TRUE(Music());
+        SetMusic(false);
+        const std::string refuge = fmt::format("{}.damaged-{}", FILE_NAME, ++number);
+        EXPECT_THAT(TakeLog(LogLevel::error), ElementsAre(HasSubstr(refuge)));
+        EXPECT_EQ(data.Read(refuge), damaged);
+        Quit();
+    }
+}
+
+TEST_F(SaveLayerTest, AFailedWriteLeavesTheOldFileAndTheNextSaveTriesAgain) {
+    Boot();
+    SetMusic(true);
+    const std::string before = data.Read(FILE_NAME);
+    const auto draft = data.Path() / "player_setting.json.tmp";
+    std::filesystem::create_symlink("/dev/full", draft);
+    SetMusic(false);
+    EXPECT_THAT(TakeLog(LogLevel::error), Contains(HasSubstr("No space left")));
+    EXPECT_EQ(data.Read(FILE_NAME), before);
+
+    std::filesystem::remove(draft);
+    PlayerService::SettingService().ChangePlayerSetting(SettingType::sound, true);
+    Boot();
+    EXPECT_FALSE(Music());
+}
+
+TEST_F(SaveLayerTest, ASecondCopyOfTheGameIsRefused) {
+    Boot();
+    EXPECT_THROW(Platform::SaveFiles{data.Path()}, std::runtime_error);
+    Quit();
+    EXPECT_NO_THROW(Platform::SaveFiles{data.Path()});
+}
+
+template <PlayerCollectionName Name>
+struct Probe : Player::PersistedService<Player::BasePlayerCollection, Name> {
+    void SetUp() override {
+        using First = Probe<PlayerCollectionName::player_auth>;
+        using Last = Probe<PlayerCollectionName::player_pet>;
+        auto& registry = Engine::App().Instance<Player::ServiceRegistry>();
+        ++SetUps;
+        Neighbours = {&registry.Get<First>(), &registry.Get<Last>()};
+    }
+    int SetUps = 0;
+    std::vector<Player::PlayerServiceBase*> Neighbours;
+};
+
+TEST_F(SaveLayerTest, ServicesMayReachEachOtherWhileTheyAreSetUpWithoutChangingTheOrder) {
+    using enum PlayerCollectionName;
+    Boot();
+    auto& registry = Engine::App().Instance<Player::ServiceRegistry>();
+    registry.Add<Probe<player_auth>>();
+    registry.Add<Probe<player_ads>>();
+    registry.Add<Probe<player_pet>>();
+    registry.SetUpAll();
+    auto& last = registry.Get<Probe<player_pet>>();
+    EXPECT_EQ(registry.All()[1]->CollectionName(), player_ads);
+    EXPECT_THAT(last.Neighbours, ElementsAre(registry.All()[0], registry.All()[2]));
+    EXPECT_EQ(last.SetUps, 1);
+}
+
+struct Switch : SaveLoad::IFirestoreDeserialize {
+    void Describe(SaveLoad::Archive& archive) override {
+        archive.Field("Type", "type", Type);
+        archive.Field("Level", "level", Level, 0);
+        archive.Field("Share", "share", Share);
+        archive.Require(Level >= 0, "negative level");
+    }
+    SettingType Key() const { return Type; }
+    SettingType Type{};
+    int Level = 1;
+    float Share = 0;
+};
+
+struct Board : SaveLoad::IFirestoreDeserialize {
+    void Describe(SaveLoad::Archive& archive) override {
+        archive.Field("Switches", "switches", Switches);
+        archive.Field("Since", "since", Since);
+        archive.Field("Notes", "", Notes);
+    }
+    tsl::ordered_map<SettingType, Switch> Switches;
+    Engine::DateTime Since;
+    std::vector<std::string> Notes;
+};
+
+TEST(ArchiveTest, OneDescriptionServesBothStores) {
+    Board board;
+    board.Switches[SettingType::sound].Type = SettingType::sound;
+    board.Switches[SettingType::sound].Share = 2;
+    board.Since = *Engine::ParseDateTime("0001-01-01T00:00:00.250Z");
+    board.Notes = {"a \"quoted\"\né"};
+
+    EXPECT_EQ(board.Serialize(Store::cloud), ValueMap::FromJson(R"({
+        "switches": {"sound": {"type": 1, "level": 1, "share": 2.0}}, "since": {"$timestamp": "0001-01-01T00:00:00.250Z"}})"));
+    for (const Store store : {Store::device, Store::cloud}) {
+        Board read;
+        read.Deserialize(ValueMap::FromJson(board.Serialize(store).ToJson()), store);
+        EXPECT_EQ(read.Serialize(store), board.Serialize(store));
+    }
+}
+
+TEST(ArchiveTest, CloudRecordsAreFiledUnderTheirOwnKeyAndWrongKindsAreRefused) {
+    Board board;
+    board.Deserialize(ValueMap::FromJson(R"({"switches": {"music": {"type": 2}}})"));
+    EXPECT_EQ(board.Switches.at(SettingType::vibration).Level, 0);
+
+    for (const char* switches :
+         {R"({"a": {"level": 1.0}})", R"({"a": {"share": 1}})", R"({"a": {"type": 9}})", R"({"a": {"level": -1}})",
+          R"({"a": {"share": 1e300}})", R"({"a": {}, "b": {}})", "[]"}) {
+        const auto document = ValueMap::FromJson(fmt::format(R"({{"switches": {}}})", switches));
+        EXPECT_THROW(board.Deserialize(document), Platform::ConversionError) << switches;
+    }
+}
+
+TEST(ArchiveTest, SingleFieldReadersHaveTheirDefaults) {
+    const auto document = ValueMap::FromJson(R"({"big": 4294967297, "list": [1]})");
+    EXPECT_EQ(FirestoreUtils::ToInt(document, "big"), 1);
+    EXPECT_TRUE(FirestoreUtils::ToBool(document, "absent"));
+    EXPECT_EQ(FirestoreUtils::ToList(document, "list"), FirestoreUtils::ConvertToList(std::vector{1}));
+    const auto sorted = FirestoreUtils::ConvertToSortedDictionary(std::map<int, int>{{9, 0}, {10, 0}});
+    EXPECT_EQ(sorted.Entries().front().first, "10");
+}
+
+}  // namespace
