@@ -1,11 +1,21 @@
 #include "Scripts/Components.h"
 
 #include "Scripts/Orvane/Runtime/Components.h"
+#include "Scripts/Pooling/Components.h"
+#include "Scripts/Sound/Components.h"
+#include "Scripts/TimeManager/Components.h"
+#include "Scripts/UI/Components.h"
+#include "Scripts/Utils/Components.h"
 
 namespace Game {
 
 void RegisterComponents(Engine::ComponentRegistry& registry) {
     Orvane::RegisterComponents(registry);
+    Pooling::RegisterComponents(registry);
+    Sound::RegisterComponents(registry);
+    TimeManager::RegisterComponents(registry);
+    UI::RegisterComponents(registry);
+    Utils::RegisterComponents(registry);
 }
 
 }  // namespace Game

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/LogBook.h"
 #include "Engine/Core/Strings.h"
+#include "Platform/Network.h"
 #include "Scripts/Game.h"
 
 #include <fmt/format.h>
@@ -57,6 +58,14 @@ void AddState(const Driver& driver, Json& answer) {
     answer["exceptions"] = App().Logs().Messages(Engine::LogLevel::exception);
 }
 
+void SwitchNetwork(std::string_view state) {
+    if (state != "on" && state != "off") {
+        throw Failure(fmt::format("the network is on or off, not {}", state));
+    }
+    using enum Platform::NetworkReachability;
+    App().Instance<Platform::Network>().Reachability = state == "on" ? local_network : none;
+}
+
 void Run(Driver& driver, Arguments arguments, Json& answer) {
     const std::string_view verb = arguments.Word();
     if (verb == "wait") {
@@ -73,6 +82,8 @@ void Run(Driver& driver, Arguments arguments, Json& answer) {
     } else if (verb == "type") {
         const std::string_view path = arguments.Word();
         driver.Type(path, arguments.Rest());
+    } else if (verb == "network") {
+        SwitchNetwork(arguments.Word());
     } else if (verb == "shot") {
         driver.Screenshot(arguments.Rest());
     } else if (verb == "state") {

@@ -1,0 +1,9 @@
+#include "Platform/Version.h"
+
+namespace Platform {
+
+std::string ApplicationVersion() {
+    return GAME_VERSION;
+}
+
+}  // namespace Platform

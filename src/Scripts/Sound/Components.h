@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Engine {
+class ComponentRegistry;
+}
+
+namespace Sound {
+
+/// Makes the sound components known to templates.
+void RegisterComponents(Engine::ComponentRegistry& registry);
+
+}  // namespace Sound

@@ -1,0 +1,63 @@
+#include "Scripts/TimeManager/TimeRemainUI.h"
+
+#include "Engine/Scene/Fields.h"
+#include "Engine/Ui/Text.h"
+#include "Scripts/TimeManager/TimeExtension.h"
+#include "common/SingleBehaviour.h"
+
+#include <fmt/format.h>
+
+namespace TimeManager {
+
+void TimeRemainUI::Bind(Engine::Fields& fields) {
+    fields.Add("timeRemain", timeRemain);
+}
+
+void TimeRemainUI::InitData(TimeSpan remainTime, std::function<void()> onFinish, bool showDay,
+                            std::function<void()> onCountDown, std::string title) {
+    Unregister();
+    _onFinish = std::move(onFinish);
+    _onCountDownAction = std::move(onCountDown);
+    _title = std::move(title);
+    _showDay = showDay;
+    if (remainTime <= TimeSpan::zero()) {
+        return;
+    }
+    _remainTime = remainTime;
+    ShowRemainTime();
+    _ticker = SingleBehaviour::Of<TimeUpdateService>();
+    _ticker->RegisterUpdateRealTime(this);
+}
+
+// The actions are called through copies, since either may restart the countdown and so replace itself.
+void TimeRemainUI::UpdateRealTime(float dt) {
+    if (!_ticker) {
+        return;
+    }
+    _remainTime -= std::chrono::round<TimeSpan>(std::chrono::duration<float>{dt});
+    const bool finished = _remainTime <= TimeSpan::zero();
+    const std::function<void()> action = finished ? _onFinish : _onCountDownAction;
+    if (finished) {
+        Unregister();
+    } else {
+        ShowRemainTime();
+    }
+    if (action) {
+        action();
+    }
+}
+
+void TimeRemainUI::Unregister() {
+    if (const auto ticker = std::exchange(_ticker, nullptr)) {
+        ticker->RemoveUpdateRealTime(this);
+    }
+    _onFinish = nullptr;
+    _onCountDownAction = nullptr;
+}
+
+void TimeRemainUI::ShowRemainTime() {
+    timeRemain->SetText(
+        fmt::format("<color=#FFFFFF>{}</color> {}", _title, TimeExtension::ToStringForDisplay(_remainTime, _showDay)));
+}
+
+}  // namespace TimeManager

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Engine/Scene/Component.h"
+#include "Scripts/TimeManager/TimeConstant.h"
+#include "Scripts/TimeManager/TimeUpdateService.h"
+
+#include <functional>
+#include <string>
+
+namespace Engine {
+class Text;
+}
+
+namespace TimeManager {
+
+/// A countdown label. It ticks once a second of real time, and stops when it is disabled.
+class TimeRemainUI final : public Engine::Component, public IUpdateInRealTime {
+public:
+    void Bind(Engine::Fields& fields) override;
+
+    /// Starts or restarts the countdown; `onFinish` may do so too. With no time left it only stops the running one.
+    void InitData(TimeSpan remainTime, std::function<void()> onFinish = {}, bool showDay = false,
+                  std::function<void()> onCountDown = {}, std::string title = "");
+    TimeSpan RemainTime() const { return _remainTime; }
+
+    void UpdateRealTime(float dt) override;
+
+private:
+    void OnDisable() override { Unregister(); }
+    void Unregister();
+    void ShowRemainTime();
+
+    Engine::Ref<Engine::Text> timeRemain;
+
+    /// Empty while no countdown runs.
+    Engine::Ref<TimeUpdateService> _ticker;
+    TimeSpan _remainTime{};
+    std::function<void()> _onFinish;
+    std::function<void()> _onCountDownAction;
+    bool _showDay = false;
+    std::string _title;
+};
+
+}  // namespace TimeManager

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Engine {
+class ComponentRegistry;
+}
+
+namespace UI {
+
+/// Makes the widgets of the UI kit known to templates.
+void RegisterComponents(Engine::ComponentRegistry& registry);
+
+}  // namespace UI

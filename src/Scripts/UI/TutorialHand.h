@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Engine/Scene/SceneObject.h"
+
+namespace UI {
+
+enum class TutorialHandDirection { left_down, right_down, left_up, right_up };
+
+/// The hand that points at what the player should tap next. The view that owns it places, shows and hides it.
+class TutorialHand final : public Engine::Component {
+public:
+    void Bind(Engine::Fields& fields) override;
+
+    /// Shows the one of its four pictures for that direction.
+    void InitData(TutorialHandDirection direction);
+
+private:
+    Engine::Ref<Engine::SceneObject> leftDown;
+    Engine::Ref<Engine::SceneObject> rightDown;
+    Engine::Ref<Engine::SceneObject> leftUp;
+    Engine::Ref<Engine::SceneObject> rightUp;
+};
+
+}  // namespace UI
