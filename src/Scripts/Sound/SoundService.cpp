@@ -1,11 +1,11 @@
 #include "Scripts/Sound/SoundService.h"
 
 #include "Engine/Application.h"
-#include "Engine/Assets/AssetStore.h"
 #include "Engine/Async/Waits.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Scene/Fields.h"
 #include "Engine/Scene/Scene.h"
+#include "Scripts/LoadResource/LoadResourceService.h"
 #include "Scripts/MessagePubSub/MessageExtension.h"
 #include "Scripts/Player/PlayerService.h"
 #include "Scripts/Setting/SettingService.h"
@@ -169,7 +169,7 @@ Engine::Task<> SoundService::PlayDelayed(Ref<AudioClip> clip, float delay, float
 }
 
 Ref<AudioClip> SoundService::LoadAudioClip(SoundType soundType) {
-    return App().Assets().Load<AudioClip>(Engine::EnumName(soundType));
+    return LoadResourceService::LoadAsset<AudioClip>(Engine::EnumName(soundType));
 }
 
 }  // namespace Sound
