@@ -1,5 +1,6 @@
 #include "Scripts/Components.h"
 
+#include "Scripts/Notification/Components.h"
 #include "Scripts/Orvane/Runtime/Components.h"
 #include "Scripts/Pooling/Components.h"
 #include "Scripts/Sound/Components.h"
@@ -10,6 +11,7 @@
 namespace Game {
 
 void RegisterComponents(Engine::ComponentRegistry& registry) {
+    Notification::RegisterComponents(registry);
     Orvane::RegisterComponents(registry);
     Pooling::RegisterComponents(registry);
     Sound::RegisterComponents(registry);
