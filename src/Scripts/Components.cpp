@@ -1,5 +1,6 @@
 #include "Scripts/Components.h"
 
+#include "Scripts/Money/Components.h"
 #include "Scripts/Notification/Components.h"
 #include "Scripts/Orvane/Runtime/Components.h"
 #include "Scripts/Pooling/Components.h"
@@ -12,6 +13,7 @@ namespace Game {
 
 void RegisterComponents(Engine::ComponentRegistry& registry) {
     Notification::RegisterComponents(registry);
+    Money::RegisterComponents(registry);
     Orvane::RegisterComponents(registry);
     Pooling::RegisterComponents(registry);
     Sound::RegisterComponents(registry);

@@ -2,6 +2,7 @@
 
 #include "Engine/Application.h"
 #include "Scripts/MessagePubSub/MessageExtension.h"
+#include "Scripts/Money/MoneyService.h"
 #include "Scripts/Player/ServiceRegistry.h"
 #include "Scripts/Setting/SettingService.h"
 
@@ -17,6 +18,7 @@ Player::ServiceRegistry& Registry() {
         return *registry;
     }
     auto& registry = Engine::App().Instance<Player::ServiceRegistry>();
+    registry.Add<Money::MoneyService>();
     registry.Add<Setting::SettingService>();
     registry.SetUpAll();
     return registry;
@@ -26,6 +28,10 @@ Player::ServiceRegistry& Registry() {
 
 const std::vector<Player::PlayerServiceBase*>& AllServices() {
     return Registry().All();
+}
+
+Money::MoneyService& MoneyService() {
+    return Registry().Get<Money::MoneyService>();
 }
 
 Setting::SettingService& SettingService() {
