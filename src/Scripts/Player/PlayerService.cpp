@@ -1,6 +1,7 @@
 #include "Scripts/Player/PlayerService.h"
 
 #include "Engine/Application.h"
+#include "Scripts/Effect/EffectService.h"
 #include "Scripts/MessagePubSub/MessageExtension.h"
 #include "Scripts/Money/MoneyService.h"
 #include "Scripts/Player/ServiceRegistry.h"
@@ -36,6 +37,10 @@ Money::MoneyService& MoneyService() {
 
 Setting::SettingService& SettingService() {
     return Registry().Get<Setting::SettingService>();
+}
+
+Effect::EffectService& EffectService() {
+    return Engine::App().Instance<Effect::EffectService>();
 }
 
 bool IsCheating() {
