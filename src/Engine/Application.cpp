@@ -38,6 +38,8 @@ Application::~Application() {
     _scene->DestroyEverything();
     _scheduler->StopAll();
     _tweener->KillAll();
+    // Before the instances, which the destructors of components may still use.
+    _scene->FreeDestroyed();
     while (!_instances.empty()) {
         const auto [slot, instance] = std::move(_instances.back());
         _instances.pop_back();

@@ -41,11 +41,14 @@ void Scheduler::ResumeDue() {
 }
 
 void Scheduler::EndOrphans() {
-    for (std::size_t i = 0; i < _flows.size(); ++i) {
-        if (_flows[i]->MustEnd()) {
-            std::shared_ptr {
-                _flows[i]
-            } -> Stop();
+    // Ending one flow resumes others, which may destroy the owner of a flow that was looked at already.
+    for (bool ended = true; std::exchange(ended, false);) {
+        for (std::size_t i = 0; i < _flows.size(); ++i) {
+            if (!_flows[i]->IsDone() && _flows[i]->MustEnd()) {
+                const auto flow = _flows[i];
+                flow->Stop();
+                ended |= flow->IsDone();
+            }
         }
     }
     std::erase_if(_flows, [](const auto& flow) { return flow->IsDone(); });

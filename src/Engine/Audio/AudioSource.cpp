@@ -4,6 +4,7 @@
 #include "Engine/Core/Devices.h"
 #include "Engine/Scene/Fields.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace Engine {
@@ -16,7 +17,8 @@ void AudioSource::Bind(Fields& fields) {
 
 void AudioSource::Play() {
     Stop();
-    if (Clip) {
+    // Only disabling stops a loop, so a source that is not running must not start one.
+    if (Clip && IsEnabled() && Node().IsActiveInHierarchy()) {
         _endTime = Loop ? std::numeric_limits<double>::infinity() : App().Time().RealTime() + Clip->Length();
         App().Speaker().Play(InstanceId(), Clip->File(), _volume, Loop);
     }

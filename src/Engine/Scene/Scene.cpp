@@ -86,10 +86,23 @@ SceneObject& Scene::CopyTree(const SceneObject& original, SceneObject* parent, C
 }
 
 SceneObject& Scene::Instantiate(const SceneObject& original, SceneObject* parent) {
+    CopyMap copies;
+    return Copy(original, parent, copies);
+}
+
+Component& Scene::InstantiateOwnerOf(const Component& original, SceneObject* parent) {
+    if (!original.IsAlive()) {
+        throw DeadReference("A destroyed component cannot be copied.");
+    }
+    CopyMap copies;
+    Copy(original.Node(), parent, copies);
+    return *copies.Translate(const_cast<Component*>(&original));
+}
+
+SceneObject& Scene::Copy(const SceneObject& original, SceneObject* parent, CopyMap& copies) {
     if (parent && parent->IsWithin(original)) {
         throw std::logic_error("\"" + original.Path() + "\" cannot be copied into itself.");
     }
-    CopyMap copies;
     SceneObject& copy = CopyTree(original, parent, copies);
     copy.Name += "(Clone)";
     CopyFields(original, copies);
@@ -194,9 +207,13 @@ void Scene::DestroyNow(const std::vector<SceneObject*>& objects) {
         object->RefreshActivity(deactivated);
     }
     SceneObject::RunActivityHooks(deactivated);
-    for (const SceneObject* object : everything()) {
-        for (std::size_t i = 0; i < object->_components.size(); ++i) {
-            End(*object->_components[i]);
+    // A hook may move more objects below the dying, and those get their hooks too.
+    for (bool hooksRan = true; std::exchange(hooksRan, false);) {
+        for (const SceneObject* object : everything()) {
+            for (std::size_t i = 0; i < object->_components.size(); ++i) {
+                hooksRan |= !object->_components[i]->_ending;
+                End(*object->_components[i]);
+            }
         }
     }
 
@@ -219,6 +236,14 @@ void Scene::FreeDestroyed() {
     if (_deadObjects.empty() && _deadComponents.empty()) {
         return;
     }
+    // What was made below an object after its destruction has never been active, and goes with it.
+    for (std::size_t i = 0; i < _deadObjects.size(); ++i) {
+        for (SceneObject* child : std::vector{_deadObjects[i]->_children}) {
+            if (child->IsAlive()) {
+                DestroyNow({child});
+            }
+        }
+    }
     const auto dead = [](const Component* component) { return !component->IsAlive(); };
     std::erase_if(_unstarted, dead);
     for (auto& components : _phases) {
@@ -232,6 +257,8 @@ void Scene::FreeDestroyed() {
         const std::size_t slot = object->_slot;
         std::swap(_objects[slot], _objects.back());
         _objects[slot]->_slot = slot;
+        // Freed only once the list is in order again, because a component's destructor may create objects.
+        const auto freed = std::move(_objects.back());
         _objects.pop_back();
     }
 }

@@ -34,7 +34,7 @@ public:
     /// Copies the object of a component and returns the copy's component.
     template <std::derived_from<Component> T>
     T& Instantiate(const T& original, SceneObject* parent = nullptr) {
-        return *Instantiate(original.Node(), parent).template GetComponent<T>();
+        return static_cast<T&>(InstantiateOwnerOf(original, parent));
     }
 
     /// The first T on an active object, in hierarchy order.
@@ -70,6 +70,8 @@ private:
     int NextInstanceId() { return ++_lastInstanceId; }
     SceneObject& Allocate(std::string name, SceneObject* parent, bool isTemplate);
     SceneObject& CopyTree(const SceneObject& original, SceneObject* parent, CopyMap& copies);
+    SceneObject& Copy(const SceneObject& original, SceneObject* parent, CopyMap& copies);
+    Component& InstantiateOwnerOf(const Component& original, SceneObject* parent);
     void Enlist(Component& component);
 
     void StartNewComponents();

@@ -20,7 +20,8 @@ public:
     Event<SceneObject&> OnExit;
 
 private:
-    void OnDisable() override { _touching.clear(); }
+    void OnEnable() override;
+    void OnDisable() override;
     void FixedUpdate() override;
 
     std::vector<Ref<TriggerBox>> _touching;

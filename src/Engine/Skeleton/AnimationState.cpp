@@ -44,8 +44,13 @@ TrackEntryPtr AnimationState::Enqueue(int track, TrackEntryPtr entry, float dela
     if (!target.Current) {
         return target.Current = std::move(entry);
     }
-    const Animation* before = (target.Queue.empty() ? target.Current : target.Queue.back())->Animation;
-    entry->Delay = delay > 0 || !before ? delay : before->Duration + delay;
+    const TrackEntry& before = *(target.Queue.empty() ? target.Current : target.Queue.back());
+    entry->Delay = delay;
+    if (delay <= 0 && before.Animation) {
+        // A loop ends with the lap that it is in.
+        const float duration = before.Animation->Duration;
+        entry->Delay += duration * (before.Loop ? std::floor(before.Time / duration) + 1 : 1);
+    }
     return target.Queue.emplace_back(std::move(entry));
 }
 

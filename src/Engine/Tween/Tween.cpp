@@ -75,6 +75,9 @@ bool Tween::IsActive() const {
 void Tween::Kill() const {
     if (_state) {
         _state->Over = true;
+        for (const Tween& step : _state->Steps) {
+            step.Kill();
+        }
     }
 }
 
@@ -96,8 +99,16 @@ Event<>& Tween::Completed() const {
     return _state->Completed;
 }
 
-const Lifeline& Tween::Target() const {
-    return _state->Target;
+void Tween::KillFor(const Lifeline& target) const {
+    if (!IsActive()) {
+        return;
+    }
+    if (_state->Target == target) {
+        Kill();
+    }
+    for (const Tween& step : _state->Steps) {
+        step.KillFor(target);
+    }
 }
 
 float Tween::Step(float seconds) const {

@@ -59,7 +59,8 @@ private:
     Event<>& Completed() const;
     /// Moves the tween on and returns the seconds that it did not need.
     float Step(float seconds) const;
-    const Lifeline& Target() const;
+    /// Kills the tween, or those of its steps, that have this target.
+    void KillFor(const Lifeline& target) const;
 
     std::shared_ptr<State> _state;
 };

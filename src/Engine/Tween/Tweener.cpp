@@ -29,9 +29,7 @@ void Tweener::Step(float seconds) {
 
 void Tweener::KillAll(const Object& target) {
     for (const Tween& tween : _tweens) {
-        if (tween.IsActive() && tween.Target() == target.Life()) {
-            tween.Kill();
-        }
+        tween.KillFor(target.Life());
     }
 }
 
