@@ -1,6 +1,7 @@
 #include "Scripts/Player/PlayerService.h"
 
 #include "Engine/Application.h"
+#include "Scripts/Campaign/CampaignService.h"
 #include "Scripts/Effect/EffectService.h"
 #include "Scripts/MessagePubSub/MessageExtension.h"
 #include "Scripts/Money/MoneyService.h"
@@ -20,6 +21,7 @@ Player::ServiceRegistry& Registry() {
     }
     auto& registry = Engine::App().Instance<Player::ServiceRegistry>();
     registry.Add<Money::MoneyService>();
+    registry.Add<Campaign::CampaignService>();
     registry.Add<Setting::SettingService>();
     registry.SetUpAll();
     return registry;
@@ -33,6 +35,10 @@ const std::vector<Player::PlayerServiceBase*>& AllServices() {
 
 Money::MoneyService& MoneyService() {
     return Registry().Get<Money::MoneyService>();
+}
+
+Campaign::CampaignService& CampaignService() {
+    return Registry().Get<Campaign::CampaignService>();
 }
 
 Setting::SettingService& SettingService() {
