@@ -88,7 +88,11 @@ void AnimationState::Advance(Track& track, float seconds) {
             const float moment = static_cast<float>(lap) * duration + time;
             return moment >= from && moment < to && track.Current == entry;
         };
-        for (int lap = std::max(firstLap - 1, 0); lap <= lastLap; ++lap) {
+        // A lap that a queued animation is about to cut off at its start never begins.
+        const auto begins = [&](int lap) {
+            return lap == 0 || track.Queue.empty() || static_cast<float>(lap) * duration < track.Queue.front()->Delay;
+        };
+        for (int lap = std::max(firstLap - 1, 0); lap <= lastLap && begins(lap); ++lap) {
             for (const AnimationEvent& event : animation->Events) {
                 if (passed(lap, event.Time)) {
                     OnEvent.Invoke(*entry, event);

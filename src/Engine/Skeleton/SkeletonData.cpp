@@ -1,13 +1,26 @@
 #include "Engine/Skeleton/SkeletonData.h"
 
+#include "Engine/Assets/AssetStore.h"
 #include "Engine/Assets/SvgFile.h"
 
 #include <fmt/format.h>
 
 namespace Engine {
+namespace {
+
+std::string RigKey(const SvgFile& svg, const AssetStore& assets) {
+    std::string key = svg.Root().attribute("data-rig").value();
+    const auto file = assets.Files().find(key);
+    if (file == assets.Files().end() || file->second.extension() != ".json") {
+        svg.Fail(svg.Root(), "data-rig names no asset that is a rig");
+    }
+    return key;
+}
+
+}  // namespace
 
 SkeletonData::SkeletonData(const SvgFile& svg, AssetStore& assets)
-    : Rig(svg.Root().attribute("data-rig").value(), assets),
+    : Rig(RigKey(svg, assets), assets),
       Origin(svg.Point(svg.Root(), "data-origin")),
       Box(svg.Box(svg.Root(), "viewBox")) {
     for (const Rig::Bone& bone : Rig.Bones) {

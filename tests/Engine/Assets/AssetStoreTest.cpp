@@ -1,0 +1,91 @@
+#include "Engine/Assets/AssetStore.h"
+
+#include "Engine/Assets/StringTables.h"
+#include "Support/StageTest.h"
+
+namespace {
+
+using namespace Engine;
+using testing::HasSubstr;
+using testing::StartsWith;
+using testing::ThrowsMessage;
+
+using AssetStoreTest = Testing::StageTest;
+
+TEST_F(AssetStoreTest, KeysAreUniqueWithinAFolderAndALaterFolderWins) {
+    const Testing::TempFolder later;
+    assets.Write("tables/prices.json", "old");
+    assets.Write("builtin/shop/prices.json", "built in");
+    later.Write("prices.json", "new");
+    AssetStore store({assets.Path(), later.Path()});
+    EXPECT_EQ(store.Require<TextAsset>("prices").Text, "new");
+    EXPECT_EQ(store.Require<TextAsset>(AssetStore::BuiltinKey("shop/prices")).Text, "built in");
+    EXPECT_FALSE(store.Load<SceneObject>("prices"));
+
+    later.Write("views/prices.xml", "");
+    EXPECT_THAT([&] { AssetStore{{later.Path()}}; }, ThrowsMessage<ContentError>(HasSubstr("has the same key as")));
+    EXPECT_THROW(AssetStore{{later.Path() / "absent"}}, ContentError);
+}
+
+TEST_F(AssetStoreTest, AnAsynchronousLoadReportsItsOutcomeInTheNextFrame) {
+    assets.Write("test_sound.xml", "<Object/>");
+    assets.Write("test_broken.xml", "<Object>");
+    Boot();
+    AssetStore& store = App().Assets();
+    const auto sound = store.Request("test_sound", true);
+    const auto broken = store.Request("test_broken", true);
+    const auto absent = store.Request("test_absent", false);
+    EXPECT_EQ(sound->Status, LoadStatus::pending);
+    EXPECT_EQ(absent->Status, LoadStatus::failed);
+
+    stage->RunFrames(1);
+    EXPECT_EQ(sound->Status, LoadStatus::succeeded);
+    EXPECT_TRUE(sound->Result.As<SceneObject>());
+    EXPECT_NO_THROW(broken->Completion.Result());
+    EXPECT_THAT(Describe(broken->Error), StartsWith("test_broken.xml:1: "));
+
+    store.Release(*sound);
+    store.Release(*sound);
+    EXPECT_EQ(store.OpenRequests(), 2);
+}
+
+TEST_F(AssetStoreTest, MalformedArtAndSoundNameTheirFile) {
+    const auto figure = [](const std::string& rig, const std::string& parts = "") {
+        return R"(<svg viewBox="0 0 9 9" data-origin="0 0" data-rig=")" + rig + R"(">)" + parts + "</svg>";
+    };
+    assets.Write("sound_rig.json", R"({"bones": {"root": ""}})");
+    assets.Write("endless_rig.json", R"({"extends": "endless_rig"})");
+    assets.Write("knotted_rig.json", R"({"bones": {"a": "b", "b": "a"}})");
+    assets.Write("shuffled_rig.json", R"({"extends": "sound_rig",
+        "animations": {"run": {"duration": 1, "bones": {"root": {"rotate": [[1, 0], [0, 0]]}}}}})");
+    const std::tuple<std::filesystem::path, std::string, const char*> cases[] = {
+        {"noise.ogg", "OggS", "noise.ogg: is no Ogg Vorbis file"},
+        {"sizeless.svg", "<svg>\n<g id='a'/></svg>", "sizeless.svg:2: data-size needs 2 numbers"},
+        {"boneless.svg", figure("sound_rig", "<g id='tail'/>"), R"(boneless.svg:1: the rig has no bone "tail")"},
+        {"rigless.svg", figure("absent_rig"), R"(rigless.svg:1: data-rig names no asset)"},
+        {"endless.svg", figure("endless_rig"), "endless_rig.json: extends itself"},
+        {"knotted.svg", figure("knotted_rig"), "knotted_rig.json, bones: "},
+        {"shuffled.svg", figure("shuffled_rig"), "shuffled_rig.json, run/root/rotate: keys are out of order"},
+    };
+    for (const auto& [file, content, message] : cases) {
+        assets.Write(file, content);
+        AssetStore store({assets.Path()});
+        EXPECT_THAT([&] { store.Load<Object>(file.stem().string()); },
+                    ThrowsMessage<ContentError>(StartsWith(message)));
+    }
+}
+
+TEST_F(AssetStoreTest, ChangingTheLocaleSwapsTheTextsBeforeItIsAnnounced) {
+    assets.Write("texts/xx/test.json", R"({"test_greeting": "Hoi"})");
+    Boot();
+    StringTables& strings = App().Strings();
+    EXPECT_EQ(strings.Find("test_greeting"), nullptr);
+    const Object listener;
+    std::string heard;
+    strings.LocaleChanged.Add(&listener, [&] { heard += *strings.Find("test_greeting"); });
+    strings.SetLocale("xx");
+    strings.SetLocale("xx");
+    EXPECT_EQ(heard, "Hoi");
+}
+
+}  // namespace
