@@ -1,0 +1,157 @@
+#include "Engine/Assets/AssetStore.h"
+#include "Engine/Scene/Scene.h"
+#include "Scripts/MessagePubSub/MessageExtension.h"
+#include "Scripts/TimeManager/TimeExtension.h"
+#include "Scripts/TimeManager/TimeRemainUI.h"
+#include "Scripts/TimeManager/TimeService.h"
+#include "Support/GameTest.h"
+#include "common/SingleBehaviour.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace TimeManager;
+using Engine::App;
+using testing::ElementsAre;
+using testing::FloatNear;
+
+Engine::DateTime At(std::string_view text) {
+    return Engine::ParseDateTime(text).value();
+}
+
+struct Ticked final : Engine::Object, IUpdateInRealTime, IUpdateInGameTime {
+    void UpdateInGameTime(float dt) override { GameTicks.push_back(dt); }
+    void UpdateRealTime(float) override {
+        ++RealTicks;
+        if (OnRealTick) {
+            OnRealTick();
+        }
+    }
+
+    std::vector<float> GameTicks;
+    int RealTicks = 0;
+    std::function<void()> OnRealTick;
+};
+
+class TimeTest : public Testing::GameTest {
+protected:
+    void SetUp() override {
+        options.Now = At("2030-01-08T23:59:30Z");
+        assets.Write("test_countdown.xml", R"(<Object><TimeRemainUI timeRemain="."/><Text text="idle"/></Object>)");
+        assets.Write("texts/en/a.json", R"({"x_day": "{0} days"})");
+        Boot();
+    }
+
+    static TimeUpdateService& Ticker() { return SingleBehaviour::Of<TimeUpdateService>(); }
+    static TimeRemainUI& MakeCountdown() {
+        auto& label = App().Scene().Instantiate(App().Assets().Require<Engine::SceneObject>("test_countdown"));
+        return *label.GetComponent<TimeRemainUI>();
+    }
+};
+
+TEST_F(TimeTest, DaysAndWeeksAreCountedInMidnights) {
+    EXPECT_EQ(TimeService::GetTimeRemainEndOfDay(), 30s);
+    EXPECT_FALSE(TimeService::IsOnNewDay(At("2030-01-08T00:00:00Z")));
+    EXPECT_TRUE(TimeService::IsOnNewDay(At("2030-01-07T23:59:59Z")));
+    EXPECT_TRUE(TimeService::IsOnNewWeek(At("2030-01-01T23:59:59Z")));
+    EXPECT_FALSE(TimeService::IsOnNewWeek(At("2030-01-02T00:00:00Z")));
+
+    TimeService::CheatTime() = -100000;
+    EXPECT_EQ(TimeService::CurrentTime(), options.Now);
+    TimeService::CheatTime() = 30;
+    EXPECT_EQ(TimeService::TodayMidnight(), At("2030-01-09T00:00:00Z"));
+}
+
+TEST_F(TimeTest, DurationsShowOnlyTheFieldsThatTheyNeed) {
+    const std::tuple<TimeSpan, bool, std::string_view> cases[] = {
+        {59999ms, false, "00:59"},     {1h, true, "01:00:00"},
+        {24h + 1s, false, "24:00:01"}, {51h + 4min + 5s, true, "2 days 03:04:05"},
+        {240h, false, "240:00:00"},    {-5s, false, "00:00"},
+    };
+    for (const auto& [time, showDays, text] : cases) {
+        EXPECT_EQ(TimeExtension::ToStringForDisplay(time, showDays), text);
+    }
+}
+
+TEST_F(TimeTest, InGameTicksComeEverySixteenthFrameAndStopWithGameTime) {
+    Ticked member;
+    Ticker().RegisterUpdateInGameTime(&member);
+    Ticker().RegisterUpdateRealTime(&member);
+    stage->RunFrames(31);
+    EXPECT_THAT(member.GameTicks, ElementsAre(FloatNear(0.25f, 1e-5f)));
+    stage->RunFrames(1);
+    EXPECT_EQ(member.GameTicks.size(), 2u);
+
+    App().Time().TimeScale = 0;
+    stage->Wait(3);
+    EXPECT_EQ(member.GameTicks.size(), 2u);
+    EXPECT_EQ(member.RealTicks, 3);
+}
+
+TEST_F(TimeTest, MembersJoinOnceLeaveInOrderAndOutliveOneThatThrowsOrDies) {
+    Ticked thrower, twice, left, back;
+    auto doomed = std::make_unique<Ticked>();
+    thrower.OnRealTick = [&] {
+        doomed.reset();
+        Ticker().RemoveUpdateRealTime(&thrower);
+        throw std::runtime_error("tick failed");
+    };
+    Ticker().RemoveUpdateRealTime(&back);
+    for (Ticked* member : {&thrower, doomed.get(), &twice, &twice, &left, &back}) {
+        Ticker().RegisterUpdateRealTime(member);
+    }
+    Ticker().RemoveUpdateRealTime(&left);
+    stage->Wait(2.5);
+
+    EXPECT_THAT((std::array{thrower.RealTicks, twice.RealTicks, left.RealTicks, back.RealTicks}),
+                ElementsAre(1, 2, 0, 2));
+    EXPECT_THAT(TakeLog(Engine::LogLevel::exception), ElementsAre(testing::HasSubstr("tick failed")));
+}
+
+TEST_F(TimeTest, EachNewDayIsAnnouncedOnceEvenWhenAHandlerThrows) {
+    Ticked member;
+    Ticker().RegisterUpdateRealTime(&member);
+    int days = 0;
+    MessageExtension::Sub(&member, MessagePubSub::MessageId::new_day, [&] {
+        ++days;
+        throw std::runtime_error("reset failed");
+    });
+    stage->Wait(29.5);
+    EXPECT_EQ(days, 0);
+    stage->Wait(5);
+    EXPECT_EQ(days, 1);
+    stage->Skip(3 * TimeConstant::SECONDS_OF_ONE_DAY);
+    stage->Wait(5);
+    EXPECT_EQ(days, 2);
+    EXPECT_EQ(member.RealTicks, 39);
+    EXPECT_EQ(TakeLog(Engine::LogLevel::exception).size(), 2u);
+}
+
+TEST_F(TimeTest, ACountdownFinishesOnceAndCanRestartItselfFromItsEnd) {
+    TimeRemainUI& countdown = MakeCountdown();
+    int finishes = 0;
+    countdown.InitData(0s, [&] { ++finishes; });
+    stage->Wait(1.5);
+    EXPECT_EQ(stage->TextOf("test_countdown"), "idle");
+
+    const auto restart = [&] { countdown.InitData(3s, [&] { ++finishes; }); };
+    countdown.InitData(2s, restart, false, {}, "Ends in");
+    stage->Wait(1.5);
+    EXPECT_EQ(stage->TextOf("test_countdown"), "Ends in 00:01");
+    stage->Wait(2);
+    EXPECT_EQ(stage->TextOf("test_countdown"), " 00:02");
+    stage->Wait(5);
+    EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(TimeTest, ACountdownThatIsHiddenNeverFinishes) {
+    TimeRemainUI& countdown = MakeCountdown();
+    countdown.InitData(2s, [] { ADD_FAILURE(); });
+    stage->Wait(1.5);
+    countdown.Node().SetActive(false);
+    countdown.Node().SetActive(true);
+    stage->Wait(3);
+    EXPECT_EQ(countdown.RemainTime(), 1s);
+}
+
+}  // namespace
