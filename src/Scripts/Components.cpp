@@ -1,5 +1,6 @@
 #include "Scripts/Components.h"
 
+#include "Scripts/Campaign/Components.h"
 #include "Scripts/Money/Components.h"
 #include "Scripts/Notification/Components.h"
 #include "Scripts/Orvane/Runtime/Components.h"
@@ -13,6 +14,7 @@ namespace Game {
 
 void RegisterComponents(Engine::ComponentRegistry& registry) {
     Notification::RegisterComponents(registry);
+    Campaign::RegisterComponents(registry);
     Money::RegisterComponents(registry);
     Orvane::RegisterComponents(registry);
     Pooling::RegisterComponents(registry);
