@@ -1,6 +1,7 @@
 #include "Scripts/Components.h"
 
 #include "Scripts/Campaign/Components.h"
+#include "Scripts/MainQuest/Components.h"
 #include "Scripts/Money/Components.h"
 #include "Scripts/Notification/Components.h"
 #include "Scripts/Orvane/Runtime/Components.h"
@@ -8,11 +9,13 @@
 #include "Scripts/Sound/Components.h"
 #include "Scripts/TimeManager/Components.h"
 #include "Scripts/UI/Components.h"
+#include "Scripts/UnlockFeature/Components.h"
 #include "Scripts/Utils/Components.h"
 
 namespace Game {
 
 void RegisterComponents(Engine::ComponentRegistry& registry) {
+    MainQuest::RegisterComponents(registry);
     Notification::RegisterComponents(registry);
     Campaign::RegisterComponents(registry);
     Money::RegisterComponents(registry);
@@ -21,6 +24,7 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
     Sound::RegisterComponents(registry);
     TimeManager::RegisterComponents(registry);
     UI::RegisterComponents(registry);
+    UnlockFeature::RegisterComponents(registry);
     Utils::RegisterComponents(registry);
 }
 

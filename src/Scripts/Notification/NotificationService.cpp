@@ -1,6 +1,7 @@
 #include "Scripts/Notification/NotificationService.h"
 
 #include "Scripts/MessagePubSub/MessageExtension.h"
+#include "Scripts/Notification/Notifications.h"
 #include "Scripts/Utils/ClassHelper.h"
 
 #include <utility>
@@ -8,7 +9,7 @@
 namespace Notification {
 
 NotificationService::NotificationService() {
-    for (auto& kind : ClassHelper::GetClassesOfType<BaseNotification>()) {
+    for (auto& kind : ClassHelper::GetClassesOfType<BaseNotification, DailyQuestClaimableNotification>()) {
         const NotificationType type = kind->NotificationType();
         _notificationMap[type] = std::move(kind);
     }

@@ -2,7 +2,9 @@
 
 #include "Engine/Application.h"
 #include "Scripts/Campaign/CampaignService.h"
+#include "Scripts/DailyQuest/DailyQuestService.h"
 #include "Scripts/Effect/EffectService.h"
+#include "Scripts/MainQuest/MainQuestService.h"
 #include "Scripts/MessagePubSub/MessageExtension.h"
 #include "Scripts/Money/MoneyService.h"
 #include "Scripts/Player/ServiceRegistry.h"
@@ -22,7 +24,9 @@ Player::ServiceRegistry& Registry() {
     auto& registry = Engine::App().Instance<Player::ServiceRegistry>();
     registry.Add<Money::MoneyService>();
     registry.Add<Campaign::CampaignService>();
+    registry.Add<MainQuest::MainQuestService>();
     registry.Add<Setting::SettingService>();
+    registry.Add<DailyQuest::DailyQuestService>();
     registry.SetUpAll();
     return registry;
 }
@@ -41,8 +45,16 @@ Campaign::CampaignService& CampaignService() {
     return Registry().Get<Campaign::CampaignService>();
 }
 
+MainQuest::MainQuestService& MainQuestService() {
+    return Registry().Get<MainQuest::MainQuestService>();
+}
+
 Setting::SettingService& SettingService() {
     return Registry().Get<Setting::SettingService>();
+}
+
+DailyQuest::DailyQuestService& DailyQuestService() {
+    return Registry().Get<DailyQuest::DailyQuestService>();
 }
 
 Effect::EffectService& EffectService() {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Scripts/Notification/BaseNotification.h"
+
+// The conditions of the red dots, one for each NotificationType.
+namespace Notification {
+
+template <NotificationType Type>
+class NotificationOf : public BaseNotification {
+public:
+    Notification::NotificationType NotificationType() const final { return Type; }
+};
+
+/// A finished daily quest waits. This is the only kind that can show the ad dot.
+class DailyQuestClaimableNotification final : public NotificationOf<NotificationType::daily_quest_claimable> {
+public:
+    ShowNotificationType GetNotification() const override;
+};
+
+}  // namespace Notification

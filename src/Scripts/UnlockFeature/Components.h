@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Engine {
+class ComponentRegistry;
+}
+
+namespace UnlockFeature {
+
+/// Makes the feature lock known to templates.
+void RegisterComponents(Engine::ComponentRegistry& registry);
+
+}  // namespace UnlockFeature
