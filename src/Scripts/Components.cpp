@@ -1,11 +1,15 @@
 #include "Scripts/Components.h"
 
+#include "Engine/Scene/ComponentRegistry.h"
 #include "Scripts/Campaign/Components.h"
 #include "Scripts/MainQuest/Components.h"
 #include "Scripts/Money/Components.h"
 #include "Scripts/Notification/Components.h"
 #include "Scripts/Orvane/Runtime/Components.h"
+#include "Scripts/Orvane/Service/UIController.h"
+#include "Scripts/Player/Components.h"
 #include "Scripts/Pooling/Components.h"
+#include "Scripts/Setting/Components.h"
 #include "Scripts/Sound/Components.h"
 #include "Scripts/TimeManager/Components.h"
 #include "Scripts/UI/Components.h"
@@ -20,6 +24,9 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
     Campaign::RegisterComponents(registry);
     Money::RegisterComponents(registry);
     Orvane::RegisterComponents(registry);
+    registry.Add<UI::UIController>();
+    Player::RegisterComponents(registry);
+    Setting::RegisterComponents(registry);
     Pooling::RegisterComponents(registry);
     Sound::RegisterComponents(registry);
     TimeManager::RegisterComponents(registry);

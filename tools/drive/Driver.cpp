@@ -2,8 +2,16 @@
 
 #include "Engine/Core/LogBook.h"
 #include "Engine/Core/Strings.h"
+#include "Engine/Scene/Scene.h"
 #include "Platform/Network.h"
 #include "Scripts/Game.h"
+#include "Scripts/Gameplay/GameplayController.h"
+#include "Scripts/Money/MoneyService.h"
+#include "Scripts/Orvane/Runtime/Core/Activities/ActivityContainer.h"
+#include "Scripts/Orvane/Runtime/Core/Modals/ModalContainer.h"
+#include "Scripts/Orvane/Runtime/Core/Screens/ScreenContainer.h"
+#include "Scripts/Orvane/Service/UIConstant.h"
+#include "Scripts/Player/PlayerService.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -48,8 +56,32 @@ private:
     std::string_view _rest;
 };
 
+/// Whole amounts are written without a point for as long as that is exact.
+Json Amount(const Resource::BigNumber& number) {
+    double sum = 0;
+    for (const Resource::Unit& unit : number.ToUnits()) {
+        sum += unit.UnitValue * std::pow(1000.0, static_cast<int>(unit.UnitType));
+    }
+    return sum < 1e15 && sum == std::floor(sum) ? Json(static_cast<std::int64_t>(sum)) : Json(sum);
+}
+
+/// Empty before the first frame has made the layers.
+template <class Container>
+Engine::Ref<Container> Layer(const char* name) {
+    return App().Time().FrameCount() > 0 ? Container::Find(name) : nullptr;
+}
+
 void AddState(const Driver& driver, Json& answer) {
+    answer["mode"] = Engine::EnumName(Singleton::Of<Gameplay::GameplayController>().CurrentMode());
     answer["timeScale"] = App().Time().TimeScale;
+    answer["screen"] = driver.Screen();
+    answer["modals"] = driver.Modals();
+    answer["activities"] = driver.Activities();
+    for (const auto type : Engine::EnumValues<Money::MoneyType>()) {
+        if (type != Money::MoneyType::none) {
+            answer["money"][Engine::EnumName(type)] = Amount(PlayerService::MoneyService().GetMoney(type));
+        }
+    }
     Json& texts = answer["texts"] = Json::object();
     for (const auto& [path, text] : driver.VisibleTexts()) {
         texts[path] = text;
@@ -98,6 +130,37 @@ void Run(Driver& driver, Arguments arguments, Json& answer) {
 Driver::Driver(const Options& options) : Stage(options) {
     Game::Install(App(), options.CloudFile);
     Game::Start(App());
+}
+
+std::string Driver::Screen() const {
+    const auto screens = Layer<Orvane::ScreenContainer>(UIConstant::Screens);
+    return screens && !screens->Screens().empty() ? screens->Current().ResourcePath : "";
+}
+
+std::vector<std::string> Driver::Modals() const {
+    std::vector<std::string> keys;
+    if (const auto modals = Layer<Orvane::ModalContainer>(UIConstant::Modals)) {
+        for (const auto& modal : modals->Modals()) {
+            keys.push_back(modal.ResourcePath);
+        }
+    }
+    return keys;
+}
+
+std::vector<std::string> Driver::Activities() const {
+    std::vector<std::string> keys;
+    for (const auto* layer : App().Scene().FindAllByType<Orvane::ActivityContainer>()) {
+        for (const auto& [key, activity] : layer->Activities()) {
+            keys.push_back(key);
+        }
+    }
+    return keys;
+}
+
+bool Driver::IsInTransition() const {
+    const auto screens = Layer<Orvane::ScreenContainer>(UIConstant::Screens);
+    const auto modals = Layer<Orvane::ModalContainer>(UIConstant::Modals);
+    return (screens && screens->IsInTransition()) || (modals && modals->IsInTransition());
 }
 
 std::string Driver::Execute(std::string_view line) {

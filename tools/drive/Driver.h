@@ -15,6 +15,14 @@ public:
 
     /// Carries out one command and answers with one line of JSON.
     std::string Execute(std::string_view line);
+
+    /// The key of the top screen; empty when there is none.
+    std::string Screen() const;
+    /// Bottom first.
+    std::vector<std::string> Modals() const;
+    std::vector<std::string> Activities() const;
+    /// Whether a screen or a dialog is coming or going.
+    bool IsInTransition() const;
 };
 
 }  // namespace Drive

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Engine/Async/Task.h"
+#include "Scripts/Gameplay/GameplayMode.h"
+
+namespace Gameplay {
+
+/// Switches between loading, the main menu and the battles. It is reached with Singleton::Of.
+class GameplayController final : public Engine::Object {
+public:
+    /// Releases the pools, replaces the scene (inside the call, except for `loading`), sets the time scale and opens
+    /// the mode's first screen. Of overlapping switches the latest decides the screen.
+    Engine::Task<> OpenGameplayMode(GameplayMode gameplayMode);
+
+    /// Changes at the very start of a switch.
+    GameplayMode CurrentMode() const { return _currentMode; }
+
+private:
+    void LoadTimeScaleWhenStartModeBattle() const;
+
+    GameplayMode _currentMode = GameplayMode::none;
+    int _switchCount = 0;
+};
+
+}  // namespace Gameplay

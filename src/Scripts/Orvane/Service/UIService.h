@@ -1,0 +1,77 @@
+#pragma once
+
+#include "Engine/Async/Task.h"
+#include "Scripts/Orvane/Runtime/Core/Shared/Args.h"
+#include "Scripts/Orvane/Runtime/Core/Shared/WindowOptions.h"
+#include "Scripts/Orvane/Service/UIConstant.h"
+#include "Scripts/Orvane/Service/ViewTypes.h"
+
+#include <optional>
+#include <string>
+
+namespace Engine {
+class SceneObject;
+}
+
+/// The one door through which the game opens and closes its views. It tells the tutorial of each open and close that it
+/// performs: the plain operations as soon as the transition has been started, those ending in Async when it has ended.
+namespace UIService {
+
+struct ScreenRequest {
+    bool PlayAnim = false;
+    /// Pops the top screen first, unless it is the only one.
+    bool DestroyOldScreen = false;
+    Orvane::OnLoadCallback OnLoaded;
+    Orvane::Args Args;
+};
+
+struct ModalRequest {
+    bool PlayAnim = true;
+    /// With no value the backdrop keeps its own setting.
+    std::optional<bool> CloseWhenClickOnBackDrop = true;
+    std::optional<float> BackDropAlpha = 0.7f;
+    std::string Container = UIConstant::Modals;
+    Orvane::Args Args;
+};
+
+struct ActivityRequest {
+    bool PlayAnim = true;
+    Orvane::OnLoadCallback OnLoaded;
+    std::string Container = UIConstant::Activities;
+    Orvane::Args Args;
+};
+
+/// A screen that is already in the stack is brought to the front; any other is loaded, which takes a frame.
+void OpenScreen(UI::ScreenType screenType, ScreenRequest request = {});
+Engine::Task<> OpenScreenAsync(UI::ScreenType screenType, ScreenRequest request = {});
+Engine::Task<> CloseScreenAsync(bool playAnim = false, Orvane::Args args = {});
+/// Whether that screen is the top one.
+bool IsScreenIsOpening(UI::ScreenType screenType);
+bool IsScreenInTransition();
+/// Waits for a running transition, then pops every screen. The tutorial is not told.
+Engine::Task<> CloseAllCurrentScreen();
+
+/// Refused, with a warning in the log, while another dialog is opening or closing.
+void OpenModal(UI::ModalType modalType, ModalRequest request = {});
+Engine::Task<> OpenModalAsync(UI::ModalType modalType, ModalRequest request = {});
+/// Closes the top dialog of the container that holds `target`; does nothing while that is in transition.
+void CloseModal(Engine::SceneObject& target, bool playAnim = true);
+Engine::Task<> CloseModalAsync(Engine::SceneObject& target, bool playAnim = true);
+void CloseModal(bool playAnim = true, const std::string& modalContainer = UIConstant::Modals);
+Engine::Task<> CloseModalAsync(bool playAnim = true, const std::string& modalContainer = UIConstant::Modals);
+bool IsModalInTransition();
+/// Waits for a running transition, then pops every dialog. The tutorial is not told.
+Engine::Task<> CloseAllModal();
+
+/// Does nothing when the activity is already shown.
+void OpenActivity(UI::ActivityType activityType, ActivityRequest request = {});
+Engine::Task<> OpenActivityAsync(UI::ActivityType activityType, ActivityRequest request = {});
+void CloseActivity(Engine::SceneObject& target, UI::ActivityType activityType, bool playAnim = true);
+Engine::Task<> CloseActivityAsync(Engine::SceneObject& target, UI::ActivityType activityType, bool playAnim = true);
+void CloseActivity(UI::ActivityType activityType, bool playAnim = true,
+                   const std::string& activityContainer = UIConstant::Activities);
+Engine::Task<> CloseActivityAsync(UI::ActivityType activityType, bool playAnim = true,
+                                  const std::string& activityContainer = UIConstant::Activities);
+bool IsActivityShown(UI::ActivityType activityType, const std::string& activityContainer);
+
+}  // namespace UIService

@@ -1,0 +1,49 @@
+#include "Scripts/Player/Initialize.h"
+
+#include "Engine/Application.h"
+#include "Engine/Async/Waits.h"
+#include "Scripts/Gameplay/GameplayController.h"
+#include "Scripts/MessagePubSub/MessageExtension.h"
+#include "Scripts/Orvane/Service/UIController.h"
+#include "Scripts/Orvane/Service/UIService.h"
+#include "Scripts/Player/PlayerService.h"
+#include "Scripts/Sound/SoundService.h"
+#include "common/SingleBehaviour.h"
+#include "common/Singleton.h"
+
+namespace {
+constexpr int HAND_OVER_FRAMES = 10;
+}
+
+void Initialize::OnCreate() {
+    InitData().Forget();
+    SetForceFrameRate();
+    SetTimeScale(1);
+}
+
+void Initialize::SetTimeScale(float timeScale) {
+    Engine::App().Time().TimeScale = timeScale;
+    MessageExtension::Pub(MessagePubSub::MessageId::time_scale_change);
+}
+
+void Initialize::SetForceFrameRate() {
+    Engine::Clock& clock = Engine::App().Time();
+    clock.VerticalSync = false;
+    clock.TargetFrameRate = TARGET_FRAME_RATE;
+    clock.ScreenMaySleep = false;
+}
+
+Engine::Task<> Initialize::InitData() {
+    // The layers of the interface exist once the first scene's start hooks have run.
+    co_await Engine::NextFrame();
+    PlayerService::AllServices();
+    SingleBehaviour::Of<Sound::SoundService>();
+    SingleBehaviour::Of<UI::UIController>();
+    co_await Singleton::Of<Gameplay::GameplayController>().OpenGameplayMode(Gameplay::GameplayMode::loading);
+}
+
+Engine::Task<> Initialize::GoToGame() {
+    co_await Engine::DelayFrames(HAND_OVER_FRAMES);
+    co_await UIService::OpenScreenAsync(UI::ScreenType::screen_default);
+    co_await Singleton::Of<Gameplay::GameplayController>().OpenGameplayMode(Gameplay::GameplayMode::none);
+}
