@@ -6,11 +6,17 @@
 #include "Scripts/Orvane/Service/UIConstant.h"
 #include "Scripts/Orvane/Service/ViewTypes.h"
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Engine {
 class SceneObject;
+}
+
+namespace Resource {
+struct ResourceItem;
 }
 
 /// The one door through which the game opens and closes its views. It tells the tutorial of each open and close that it
@@ -39,6 +45,16 @@ struct ActivityRequest {
     Orvane::OnLoadCallback OnLoaded;
     std::string Container = UIConstant::Activities;
     Orvane::Args Args;
+};
+
+/// An empty text stands for the usual one: "Notice", "Confirm", "Cancel".
+struct ConfirmRequest {
+    std::string TitleContent;
+    std::string YesContent;
+    std::string NoContent;
+    /// Also runs when the dialog is left without an answer.
+    std::function<void()> OnClickNo;
+    bool HaveNoButton = true;
 };
 
 /// A screen that is already in the stack is brought to the front; any other is loaded, which takes a frame.
@@ -73,5 +89,16 @@ void CloseActivity(UI::ActivityType activityType, bool playAnim = true,
 Engine::Task<> CloseActivityAsync(UI::ActivityType activityType, bool playAnim = true,
                                   const std::string& activityContainer = UIConstant::Activities);
 bool IsActivityShown(UI::ActivityType activityType, const std::string& activityContainer);
+
+/// Dropped when it comes within 1.5 s of game time after the last one that was shown.
+void ShowToastNotification(const std::string& content);
+/// The toast that explains one of Base::LogicCode.
+void ShowLogicCode(int logicCode);
+/// Asks a question. The chosen action runs once the dialog has closed, so it should hold Refs rather than pointers.
+void OpenModalPopupConfirm(std::string content, std::function<void()> onClickYes, ConfirmRequest request = {});
+/// Shows what has been granted: in a dialog or, with `checkNumberReward`, a single reward as a toast.
+void ShowRewards(const std::vector<Resource::ResourceItem>& rewards, bool checkNumberReward = true);
+/// Reward toasts have a gate of their own, like that of the text toasts.
+void ShowReward(const Resource::ResourceItem& reward);
 
 }  // namespace UIService
