@@ -12,8 +12,6 @@ namespace Tweens = Engine::Tweens;
 
 namespace {
 
-constexpr float MIN_SCALE = 0.9f;
-constexpr float MAX_SCALE = 1.1f;
 constexpr float SCALE_DURATION = 0.15f;
 constexpr float PULSE_DURATION = 0.05f;
 constexpr float HOLD_DELAY = 0.5f;
@@ -66,19 +64,19 @@ void ButtonExtent::Press() {
 
 void ButtonExtent::PlayPressDown() {
     _scaleTween.Kill();
-    _scaleTween = Tweens::Scale(Node(), MIN_SCALE, SCALE_DURATION);
+    _scaleTween = Tweens::Scale(Node(), _minScale, SCALE_DURATION);
 }
 
 void ButtonExtent::PlayReleasePress() {
     PlayClick();
     _scaleTween.Kill();
-    _scaleTween = Tweens::Scale(Node(), MAX_SCALE, SCALE_DURATION).OnComplete(this, &ButtonExtent::ResetScale);
+    _scaleTween = Tweens::Scale(Node(), _maxScale, SCALE_DURATION).OnComplete(this, &ButtonExtent::ResetScale);
 }
 
 void ButtonExtent::PlayPressDownAndRelease() {
     _scaleTween.Kill();
     _scaleTween = Engine::Tween::Sequence(
-        Node(), {Tweens::Scale(Node(), MIN_SCALE, PULSE_DURATION), Tweens::Scale(Node(), 1.0f, PULSE_DURATION)});
+        Node(), {Tweens::Scale(Node(), _minScale, PULSE_DURATION), Tweens::Scale(Node(), 1.0f, PULSE_DURATION)});
 }
 
 void ButtonExtent::ResetScale() {

@@ -20,6 +20,9 @@ public:
     bool CanHold = false;
 
 private:
+    static constexpr float _minScale = 0.9f;
+    static constexpr float _maxScale = 1.1f;
+
     void OnDisable() override;
 
     void PlayPressDown();

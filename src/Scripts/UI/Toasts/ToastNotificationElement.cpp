@@ -10,13 +10,6 @@ namespace UI {
 
 namespace Tweens = Engine::Tweens;
 
-namespace {
-constexpr float TIME_FADE_IN = 0.25f;
-constexpr float TIME_SHOW = 1.5f;
-constexpr float TIME_FADE_OUT = 1;
-constexpr float END_VALUE_Y = 300;
-}  // namespace
-
 void ToastNotificationElement::Bind(Engine::Fields& fields) {
     fields.Add("contentTxt", contentTxt);
     fields.Add("rect", rect);
@@ -27,13 +20,13 @@ void ToastNotificationElement::InitData(std::string content) {
     contentTxt->SetText(std::move(content));
     contentTxt->Color = holder->Color = {};
     rect->Position = Engine::Vec2{0};
-    Tweens::PositionY(*rect, END_VALUE_Y, TIME_FADE_IN).OnComplete(this, [this] { FadeOut().Forget(); });
+    Tweens::PositionY(*rect, _endValueY, _timeFadeIn).OnComplete(this, [this] { FadeOut().Forget(); });
 }
 
 Engine::Task<> ToastNotificationElement::FadeOut() {
-    co_await Engine::Delay(TIME_SHOW);
-    Tweens::Fade(*contentTxt, 0, TIME_FADE_OUT);
-    Tweens::Fade(*holder, 0, TIME_FADE_OUT).OnComplete(this, [this] { Node().SetActive(false); });
+    co_await Engine::Delay(_timeShow);
+    Tweens::Fade(*contentTxt, 0, _timeFadeOut);
+    Tweens::Fade(*holder, 0, _timeFadeOut).OnComplete(this, [this] { Node().SetActive(false); });
 }
 
 }  // namespace UI

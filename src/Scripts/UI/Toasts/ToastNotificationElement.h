@@ -18,6 +18,11 @@ public:
     void InitData(std::string content);
 
 private:
+    static constexpr float _timeFadeIn = 0.25f;
+    static constexpr float _timeShow = 1.5f;
+    static constexpr float _timeFadeOut = 1;
+    static constexpr float _endValueY = 300;
+
     Engine::Task<> FadeOut();
 
     Engine::Ref<Engine::Text> contentTxt;

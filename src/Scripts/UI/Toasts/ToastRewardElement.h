@@ -17,6 +17,11 @@ public:
     void InitData(const Resource::ResourceItem& reward);
 
 private:
+    static constexpr float _timeFadeIn = 0.25f;
+    static constexpr float _timeShow = 1.5f;
+    static constexpr float _timeFadeOut = 0.75f;
+    static constexpr float _endValueY = 350;
+
     Engine::Task<> FadeOut();
 
     Engine::Ref<ModuleItemReward> itemReward;
