@@ -1,6 +1,9 @@
 #include "Scripts/Effect/EffectService.h"
 
+#include "Scripts/Item/ItemService.h"
 #include "Scripts/MessagePubSub/MessageExtension.h"
+#include "Scripts/Pet/PetService.h"
+#include "Scripts/Player/PlayerService.h"
 
 namespace Effect {
 namespace {
@@ -10,6 +13,8 @@ using MessagePubSub::MessageId;
 /// The summary of each owner: items, pets, boosters, gold buffs.
 std::vector<std::vector<EffectData>> OwnedEffects() {
     std::vector<std::vector<EffectData>> summaries;
+    summaries.push_back(PlayerService::ItemService().GetItemBuffEffectsSummary());
+    summaries.push_back(PlayerService::PetService().GetPetOwnedEffectsSummary());
     return summaries;
 }
 

@@ -4,9 +4,11 @@
 #include "Scripts/Campaign/CampaignService.h"
 #include "Scripts/DailyQuest/DailyQuestService.h"
 #include "Scripts/Effect/EffectService.h"
+#include "Scripts/Item/ItemService.h"
 #include "Scripts/MainQuest/MainQuestService.h"
 #include "Scripts/MessagePubSub/MessageExtension.h"
 #include "Scripts/Money/MoneyService.h"
+#include "Scripts/Pet/PetService.h"
 #include "Scripts/Player/ServiceRegistry.h"
 #include "Scripts/Setting/SettingService.h"
 
@@ -24,9 +26,11 @@ Player::ServiceRegistry& Registry() {
     auto& registry = Engine::App().Instance<Player::ServiceRegistry>();
     registry.Add<Money::MoneyService>();
     registry.Add<Campaign::CampaignService>();
+    registry.Add<Item::ItemService>();
     registry.Add<MainQuest::MainQuestService>();
     registry.Add<Setting::SettingService>();
     registry.Add<DailyQuest::DailyQuestService>();
+    registry.Add<Pet::PetService>();
     registry.SetUpAll();
     return registry;
 }
@@ -45,6 +49,10 @@ Campaign::CampaignService& CampaignService() {
     return Registry().Get<Campaign::CampaignService>();
 }
 
+Item::ItemService& ItemService() {
+    return Registry().Get<Item::ItemService>();
+}
+
 MainQuest::MainQuestService& MainQuestService() {
     return Registry().Get<MainQuest::MainQuestService>();
 }
@@ -55,6 +63,10 @@ Setting::SettingService& SettingService() {
 
 DailyQuest::DailyQuestService& DailyQuestService() {
     return Registry().Get<DailyQuest::DailyQuestService>();
+}
+
+Pet::PetService& PetService() {
+    return Registry().Get<Pet::PetService>();
 }
 
 Effect::EffectService& EffectService() {

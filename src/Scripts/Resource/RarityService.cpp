@@ -1,5 +1,9 @@
 #include "Scripts/Resource/RarityService.h"
 
+#include "Scripts/Item/ItemService.h"
+#include "Scripts/Pet/PetService.h"
+#include "Scripts/Player/PlayerService.h"
+
 #include <array>
 
 namespace RarityService {
@@ -13,8 +17,10 @@ Engine::Color GetRarityColor(RarityType rarity) {
     return Engine::Color::Parse(hasColor ? COLORS[static_cast<int>(rarity)] : "#C5CFD1").value_or(Engine::Color{});
 }
 
-RarityType GetRarity(ResourceType resourceType, [[maybe_unused]] int resourceId) {
+RarityType GetRarity(ResourceType resourceType, int resourceId) {
     switch (resourceType) {
+    case ResourceType::item: return PlayerService::ItemService().GetItemRarity(resourceId);
+    case ResourceType::pet: return PlayerService::PetService().GetPetRarity(resourceId);
     default: return RarityType::none;
     }
 }

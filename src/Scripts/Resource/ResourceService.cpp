@@ -1,6 +1,8 @@
 #include "Scripts/Resource/ResourceService.h"
 
+#include "Scripts/Item/ItemService.h"
 #include "Scripts/Money/MoneyService.h"
+#include "Scripts/Pet/PetService.h"
 #include "Scripts/Player/PlayerService.h"
 
 namespace ResourceService {
@@ -14,6 +16,12 @@ void Grant(const ResourceItem& reward) {
     switch (reward.ResourceType) {
     case ResourceType::money:
         PlayerService::MoneyService().AddMoney(static_cast<MoneyType>(reward.ResourceId), reward.ResourceBigNumber);
+        break;
+    case ResourceType::item:
+        PlayerService::ItemService().OnEarnItem(reward.ResourceId, reward.ResourceBigNumber.GetValueInInteger());
+        break;
+    case ResourceType::pet:
+        PlayerService::PetService().OnEarnPet(reward.ResourceId, reward.ResourceBigNumber.GetValueInInteger());
         break;
     default: break;
     }
@@ -47,6 +55,10 @@ double GetRemainValue(ResourceType resourceType, int resourceId) {
     switch (resourceType) {
     case ResourceType::money:
         return PlayerService::MoneyService().GetMoney(static_cast<MoneyType>(resourceId)).GetValueInDouble();
+    case ResourceType::item: {
+        const Item::PlayerItem* item = PlayerService::ItemService().GetPlayerItem(resourceId);
+        return item ? item->Number : 0;
+    }
     default: return 0;
     }
 }
