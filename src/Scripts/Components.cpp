@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Scripts/Campaign/Components.h"
+#include "Scripts/Character/Components.h"
 #include "Scripts/MainQuest/Components.h"
 #include "Scripts/Money/Components.h"
 #include "Scripts/Notification/Components.h"
@@ -23,6 +24,7 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
     Notification::RegisterComponents(registry);
     Campaign::RegisterComponents(registry);
     Money::RegisterComponents(registry);
+    Character::RegisterComponents(registry);
     Orvane::RegisterComponents(registry);
     registry.Add<UI::UIController>();
     Player::RegisterComponents(registry);

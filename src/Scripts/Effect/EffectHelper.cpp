@@ -1,6 +1,8 @@
 #include "Scripts/Effect/EffectHelper.h"
 
 #include "Scripts/Character/Stats.h"
+#include "Scripts/Effect/TimedEffects.h"
+#include "Scripts/Utils/ClassHelper.h"
 
 #include <algorithm>
 
@@ -44,6 +46,18 @@ EffectSums Sum(const std::vector<EffectData>& effects) {
 }
 
 }  // namespace
+
+std::shared_ptr<Effect::EffectBase> CreateAndGetEffect(Effect::EffectType type) {
+    for (auto& effect :
+         ClassHelper::GetClassesOfType<Effect::EffectBase, Effect::EffectStatChange, Effect::EffectBaseStatChange,
+                                       Effect::EffectTowerStatChange, Effect::EffectCampaignGoldEarn,
+                                       Effect::EffectFoodProductionChange>()) {
+        if (effect->EffectType() == type) {
+            return std::move(effect);
+        }
+    }
+    return nullptr;
+}
 
 BigNumber CalculateEffectValue(const BigNumber& base, CalculationType kind, float value) {
     return Apply(base, kind, value, BigNumber{Resource::UnitType::normal, value});

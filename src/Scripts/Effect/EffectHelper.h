@@ -25,6 +25,20 @@ using EffectSums = std::map<CalculationType, float>;
 /// and 1.3 multiply by 2.5; the kinds then apply in the order of CalculationType, each to the result of the one before.
 namespace EffectHelper {
 
+/// A new timed effect of that type; null when no class serves it.
+std::shared_ptr<Effect::EffectBase> CreateAndGetEffect(Effect::EffectType type);
+
+/// The same as its class. Throws std::logic_error when that is not T.
+template <class T>
+std::shared_ptr<T> CreateAndGetEffect(Effect::EffectType type) {
+    const auto effect = CreateAndGetEffect(type);
+    auto typed = std::dynamic_pointer_cast<T>(effect);
+    if (effect && !typed) {
+        throw std::logic_error("The effect is not of the class that was asked for.");
+    }
+    return typed;
+}
+
 /// A BigNumber stops at zero.
 Resource::BigNumber CalculateEffectValue(const Resource::BigNumber& base, Effect::CalculationType kind, float value);
 Resource::BigNumber CalculateEffectValue(const Resource::BigNumber& base, const Effect::EffectData& effect);

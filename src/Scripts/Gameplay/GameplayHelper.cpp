@@ -1,0 +1,89 @@
+#include "Scripts/Gameplay/GameplayHelper.h"
+
+#include "Scripts/Campaign/GoldDrop.h"
+#include "Scripts/Character/Bullet.h"
+#include "Scripts/Character/CharacterBridge.h"
+#include "Scripts/Character/FiniteStateMachine/AttackRangeState.h"
+#include "Scripts/Gameplay/GameplayConstant.h"
+#include "Scripts/LoadResource/LoadResourceService.h"
+#include "Scripts/Pooling/PoolService.h"
+#include "common/SingleBehaviour.h"
+
+#include <fmt/format.h>
+
+#include <optional>
+
+namespace GameplayHelper {
+
+using Character::CharacterBridge;
+using Engine::Ref;
+using Engine::SceneObject;
+using Engine::Vec2;
+namespace GameplayConstant = Gameplay::GameplayConstant;
+
+namespace {
+
+constexpr int FEWEST_COINS = 4;
+constexpr int MOST_COINS = 5;
+
+Pooling::PoolService& Pools() {
+    return SingleBehaviour::Of<Pooling::PoolService>();
+}
+
+SceneObject& Spawn(std::string_view key, Vec2 position) {
+    const Ref<SceneObject> object = Pools().Spawn(std::string{key});
+    if (!object) {
+        throw Engine::ContentError(key, "there is no template of that name");
+    }
+    object->SetWorldPosition(position);
+    return *object;
+}
+
+void SpawnCoin(Vec2 position, std::optional<Vec2> targetPosition) {
+    SceneObject& coin = Spawn(GameplayConstant::GOLD_DROP, position);
+    if (auto* drop = coin.GetComponent<Campaign::GoldDrop>()) {
+        targetPosition ? drop->InitData(*targetPosition) : drop->InitData();
+    } else {
+        Pools().DeSpawn(coin);
+    }
+}
+
+}  // namespace
+
+Ref<CharacterBridge> SpawnCharacter(int characterId, Vec2 position) {
+    return Spawn(fmt::format(GameplayConstant::CHARACTER_NAME, characterId), position).GetComponent<CharacterBridge>();
+}
+
+Ref<CharacterBridge> SpawnPet(int, Vec2 position) {
+    return Spawn(GameplayConstant::PET_NAME, position).GetComponent<CharacterBridge>();
+}
+
+Ref<CharacterBridge> SpawnTower(int ageId, Vec2 position) {
+    return Spawn(fmt::format(GameplayConstant::TOWER_NAME, ageId), position).GetComponent<CharacterBridge>();
+}
+
+Ref<SceneObject> SpawnBackground(int backgroundId, Vec2 position) {
+    return Spawn(fmt::format(GameplayConstant::BACKGROUND_NAME, backgroundId), position);
+}
+
+void SpawnGold(Vec2 position, bool split) {
+    for (int count = split ? Engine::App().Random().Range(FEWEST_COINS, MOST_COINS + 1) : 1; count > 0; --count) {
+        SpawnCoin(position, std::nullopt);
+    }
+}
+
+void SpawnGoldTower(Vec2 position, Vec2 targetPosition) {
+    SpawnCoin(position, targetPosition);
+}
+
+void WarmCharacter(int characterId) {
+    const std::string key = fmt::format(GameplayConstant::CHARACTER_NAME, characterId);
+    Pools().Warm(key);
+    if (const auto unit = LoadResourceService::LoadAsset<SceneObject>(key)) {
+        if (const auto* shooter = unit->GetComponentInChildren<Character::AttackRangeState>()) {
+            shooter->bulletSample->Warm();
+        }
+    }
+}
+
+}  // namespace GameplayHelper
