@@ -19,4 +19,14 @@ void TutorialHand::InitData(TutorialHandDirection direction) {
     rightUp->SetActive(direction == right_up);
 }
 
+void TutorialHand::PointAt(const Engine::SceneObject& target, TutorialHandDirection direction) {
+    InitData(direction);
+    Node().SetActive(true);
+    Node().SetWorldPosition(target.WorldPosition());
+}
+
+void TutorialHand::Hide() {
+    Node().SetActive(false);
+}
+
 }  // namespace UI

@@ -13,6 +13,9 @@ public:
 
     /// Shows the one of its four pictures for that direction.
     void InitData(TutorialHandDirection direction);
+    /// Shows the hand with its finger tip on where the target stands now.
+    void PointAt(const Engine::SceneObject& target, TutorialHandDirection direction);
+    void Hide();
 
 private:
     Engine::Ref<Engine::SceneObject> leftDown;

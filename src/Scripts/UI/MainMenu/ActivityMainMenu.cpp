@@ -1,0 +1,114 @@
+#include "Scripts/UI/MainMenu/ActivityMainMenu.h"
+
+#include "Engine/Scene/Fields.h"
+#include "Engine/Ui/Button.h"
+#include "Scripts/MessagePubSub/MessageExtension.h"
+#include "Scripts/MessagePubSub/MessageId.h"
+#include "Scripts/Orvane/Service/UIService.h"
+#include "Scripts/UI/MainMenu/MainMenuFunctionBtn.h"
+#include "Scripts/UI/TutorialHand.h"
+#include "Scripts/Utils/Extension.h"
+
+namespace UI {
+namespace {
+
+using MessagePubSub::MessageId;
+
+constexpr int HAND_DELAY_FRAMES = 10;
+
+}  // namespace
+
+void ActivityMainMenu::Bind(Engine::Fields& fields) {
+    Activity::Bind(fields);
+    fields.Add("settingBtn", settingBtn);
+    fields.Add("dungeonBtn", dungeonBtn);
+    fields.Add("upgradeBtn", upgradeBtn);
+    fields.Add("mainBtn", mainBtn);
+    fields.Add("buffFunctionBtn", buffFunctionBtn);
+    fields.Add("shopBtn", shopBtn);
+    fields.Add("tutorialHand", tutorialHand);
+}
+
+void ActivityMainMenu::OnCreate() {
+    Activity::OnCreate();
+    settingBtn->OnClick.Add(this, &ActivityMainMenu::OnClickSetting);
+    dungeonBtn->SetOnClick([this] { OnClickDungeon(); });
+    upgradeBtn->SetOnClick([this] { OnClickUpgrades(); });
+    mainBtn->SetOnClick([this] { OnClickMain(); });
+    buffFunctionBtn->SetOnClick([this] { OnClickBuffFunctions(); });
+    shopBtn->SetOnClick([this] { OnClickShop(); });
+}
+
+Engine::Task<> ActivityMainMenu::Initialize(Orvane::Args) {
+    MessageExtension::Pub(MessageId::main_menu_feature_selected, UnlockFeature::FeatureType::main_menu);
+    return {};
+}
+
+Engine::Task<> ActivityMainMenu::WillHide(Orvane::Args) {
+    // Loading from the cloud leaves the menus from any screen, and the sub-menu must not stay behind.
+    CloseActivityBuffFunctions();
+    return {};
+}
+
+void ActivityMainMenu::OnClickSetting() {
+    UIService::OpenModal(ModalType::modal_setting);
+}
+
+void ActivityMainMenu::OnClickDungeon() {
+    GoTo(ScreenType::screen_dungeons);
+}
+
+void ActivityMainMenu::OnClickUpgrades() {
+    GoTo(ScreenType::screen_upgrades);
+}
+
+void ActivityMainMenu::OnClickMain() {
+    GoTo(ScreenType::screen_main_menu);
+}
+
+void ActivityMainMenu::OnClickShop() {
+    GoTo(ScreenType::screen_shop);
+}
+
+void ActivityMainMenu::OnClickBuffFunctions() {
+    UIService::OpenActivity(ActivityType::activity_buff_functions,
+                            {.PlayAnim = false, .Container = UIConstant::ActivitiesBehindModal});
+}
+
+void ActivityMainMenu::CloseActivityBuffFunctions() {
+    MessageExtension::Pub(MessageId::main_menu_hide_buff_functions);
+}
+
+bool ActivityMainMenu::GoTo(ScreenType screenType) {
+    CloseActivityBuffFunctions();
+    if (UIService::IsScreenIsOpening(screenType)) {
+        return false;
+    }
+    UIService::OpenScreenAsync(screenType).Forget();
+    return true;
+}
+
+void ActivityMainMenu::ShowTutorialHand(ScreenType screenType) {
+    Extension::StartDelayMethodByFrame(*this, HAND_DELAY_FRAMES, [this, screenType] {
+        PointAtTabOf(screenType);
+    }).Forget();
+}
+
+void ActivityMainMenu::PointAtTabOf(ScreenType screenType) {
+    using enum TutorialHandDirection;
+    switch (screenType) {
+    case ScreenType::screen_dungeons: return tutorialHand->PointAt(dungeonBtn->Node(), right_down);
+    case ScreenType::screen_upgrades: return tutorialHand->PointAt(upgradeBtn->Node(), right_down);
+    case ScreenType::screen_main_menu: return tutorialHand->PointAt(mainBtn->Node(), right_down);
+    case ScreenType::screen_items:
+    case ScreenType::screen_pets: return tutorialHand->PointAt(buffFunctionBtn->Node(), right_down);
+    case ScreenType::screen_shop: return tutorialHand->PointAt(shopBtn->Node(), left_down);
+    default: return HideTutorialHand();
+    }
+}
+
+void ActivityMainMenu::HideTutorialHand() {
+    tutorialHand->Hide();
+}
+
+}  // namespace UI

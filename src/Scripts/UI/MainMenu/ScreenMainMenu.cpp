@@ -1,0 +1,186 @@
+#include "Scripts/UI/MainMenu/ScreenMainMenu.h"
+
+#include "Engine/Async/Waits.h"
+#include "Engine/Scene/Fields.h"
+#include "Engine/Skeleton/Skeleton.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/Text.h"
+#include "Scripts/Campaign/CampaignConstant.h"
+#include "Scripts/Campaign/CampaignHelper.h"
+#include "Scripts/Campaign/CampaignService.h"
+#include "Scripts/Gameplay/GameplayController.h"
+#include "Scripts/LoadResource/LoadIconService.h"
+#include "Scripts/LoadResource/LoadResourceService.h"
+#include "Scripts/LoadResource/ResourcePathConstant.h"
+#include "Scripts/Localize/LocalizeService.h"
+#include "Scripts/MessagePubSub/MessageExtension.h"
+#include "Scripts/MessagePubSub/MessageId.h"
+#include "Scripts/Notification/NotificationService.h"
+#include "Scripts/Orvane/Service/UIService.h"
+#include "Scripts/Player/PlayerService.h"
+#include "Scripts/Sound/SoundService.h"
+#include "Scripts/UI/TutorialHand.h"
+#include "Scripts/UnlockFeature/UnlockFeatureService.h"
+#include "common/SingleBehaviour.h"
+#include "common/Singleton.h"
+
+#include <fmt/format.h>
+
+namespace UI {
+namespace {
+
+namespace CampaignConstant = Campaign::CampaignConstant;
+using MessagePubSub::MessageId;
+using MessagePubSub::NotificationType;
+using UnlockFeature::FeatureType;
+
+constexpr int HAND_DELAY_FRAMES = 5;
+
+int SelectedEnemyAgeId() {
+    const auto& campaign = PlayerService::CampaignService();
+    return CampaignHelper::GetAgeId(campaign.CurrentTimeline(), campaign.EnemyAgeSelected());
+}
+
+void ShowEnemy(Engine::SkeletonGraphic& view, int slot) {
+    const int unitId = CampaignHelper::GetCharacterId(SelectedEnemyAgeId(), slot);
+    view.SetData(LoadResourceService::LoadAsset<Engine::SkeletonData>(
+        fmt::format(ResourcePathConstant::CHARACTER_SPINE_NAME, unitId)));
+    if (view.Data()) {
+        view.State().SetAnimation(0, "idle", true);
+    }
+}
+
+}  // namespace
+
+void ScreenMainMenu::Bind(Engine::Fields& fields) {
+    Screen::Bind(fields);
+    fields.Add("scenery", scenery);
+    fields.Add("id1", id1);
+    fields.Add("id2", id2);
+    fields.Add("id3", id3);
+    fields.Add("fightBtn", fightBtn);
+    fields.Add("nextBtn", nextBtn);
+    fields.Add("previousBtn", previousBtn);
+    fields.Add("ageTxt", ageTxt);
+    fields.Add("ageIcon", ageIcon);
+    fields.Add("tutorialHand", tutorialHand);
+    fields.Add("tutorialHandX2Speed", tutorialHandX2Speed);
+    fields.Add("x2SpeedAds", x2SpeedAds);
+    fields.Add("x2SpeedFreeBtn", x2SpeedFreeBtn);
+    fields.Add("dailyQuestBtn", dailyQuestBtn);
+    fields.Add("boosterBtn", boosterBtn);
+}
+
+void ScreenMainMenu::OnStart() {
+    Screen::OnStart();
+    fightBtn->OnClick.Add(this, &ScreenMainMenu::OnClickFight);
+    nextBtn->OnClick.Add(this, &ScreenMainMenu::OnClickNextAge);
+    previousBtn->OnClick.Add(this, &ScreenMainMenu::OnClickPreviousAge);
+    dailyQuestBtn->OnClick.Add(this, &ScreenMainMenu::OnClickDailyQuest);
+
+    MessageExtension::Sub(this, MessageId::unlock_feature_has_new_unlocked, &ScreenMainMenu::OnUnlockNewFeatureCheck);
+}
+
+void ScreenMainMenu::OnEnable() {
+    Screen::OnEnable();
+    LoadData();
+    SingleBehaviour::Of<Sound::SoundService>().PlayBackgroundMusic(Sound::SoundType::sound_music_main);
+    OnUnlockNewFeatureCheck();
+    LoadBtnBooster();
+    LoadBtnX2Speed();
+}
+
+void ScreenMainMenu::OnDisable() {
+    Screen::OnDisable();
+    HideTutorialHand();
+}
+
+void ScreenMainMenu::LoadData() {
+    LoadTargetEnemyAge();
+}
+
+void ScreenMainMenu::LoadTargetEnemyAge() {
+    const int ageId = SelectedEnemyAgeId();
+    ageTxt->SetText(LocalizeService::GetLocalizedString(fmt::format("age_name_{}", ageId)));
+    ageIcon->Sprite = LoadIconService::LoadAgeIcon(ageId);
+    ageIcon->SetNativeSize();
+    scenery->Sprite = LoadIconService::LoadSprite("scenery", fmt::format("scenery_{}", ageId));
+
+    const auto& campaign = PlayerService::CampaignService();
+    nextBtn->Node().SetActive(campaign.EnemyAgeSelected() < campaign.EnemyAgeReached());
+    previousBtn->Node().SetActive(campaign.EnemyAgeSelected() > CampaignConstant::MIN_AGE);
+    LoadSpineCharacters();
+}
+
+void ScreenMainMenu::LoadSpineCharacters() {
+    ShowEnemy(*id1, CampaignConstant::DEFAULT_CHARACTER_SMALL_ID);
+    ShowEnemy(*id2, CampaignConstant::CHARACTER_SMALL_ID_SECOND);
+    ShowEnemy(*id3, CampaignConstant::CHARACTER_SMALL_ID_THIRD);
+}
+
+void ScreenMainMenu::OnUnlockNewFeatureCheck() {
+    const auto& features = Singleton::Of<UnlockFeature::UnlockFeatureService>();
+    const auto& redDots = Singleton::Of<Notification::NotificationService>();
+    if (features.IsUnlocked(FeatureType::shop)) {
+        redDots.PushNotification(NotificationType::shop_gem_free);
+    }
+    if (features.IsUnlocked(FeatureType::item)) {
+        redDots.PushNotification(NotificationType::item_can_enhance);
+    }
+    dailyQuestBtn->Node().SetActive(features.IsUnlocked(FeatureType::daily_quest));
+}
+
+void ScreenMainMenu::LoadBtnBooster() {
+    const int battles = PlayerService::CampaignService().GetTimesEnterCampaign();
+    boosterBtn->Node().SetActive(battles >= CampaignConstant::TIME_ENTER_CAMPAIGN_TO_SHOW_BOOSTER);
+}
+
+void ScreenMainMenu::LoadBtnX2Speed() {
+    const int battles = PlayerService::CampaignService().GetTimesEnterCampaign();
+    x2SpeedAds->SetActive(battles >= CampaignConstant::TIME_ENTER_CAMPAIGN_T0_SHOW_X2_SPEED);
+    x2SpeedFreeBtn->Node().SetActive(false);
+}
+
+void ScreenMainMenu::OnClickNextAge() {
+    PlayerService::CampaignService().OnSelectEnemyAge(true);
+    LoadTargetEnemyAge();
+}
+
+void ScreenMainMenu::OnClickPreviousAge() {
+    PlayerService::CampaignService().OnSelectEnemyAge(false);
+    LoadTargetEnemyAge();
+}
+
+void ScreenMainMenu::OnClickFight() {
+    Singleton::Of<Gameplay::GameplayController>().OpenGameplayMode(Gameplay::GameplayMode::campaign).Forget();
+}
+
+void ScreenMainMenu::OnClickDailyQuest() {
+    UIService::OpenModal(ModalType::modal_daily_quest);
+}
+
+Engine::Task<> ScreenMainMenu::ShowTutorialHandBattle() {
+    co_await Engine::DelayFrames(HAND_DELAY_FRAMES);
+    tutorialHand->PointAt(fightBtn->Node(), TutorialHandDirection::left_up);
+}
+
+Engine::Task<> ScreenMainMenu::ShowTutorialHandBooster() {
+    co_await Engine::DelayFrames(HAND_DELAY_FRAMES);
+    tutorialHand->PointAt(boosterBtn->Node(), TutorialHandDirection::left_up);
+}
+
+Engine::Task<> ScreenMainMenu::ShowTutorialHandX2Speed() {
+    co_await Engine::DelayFrames(HAND_DELAY_FRAMES);
+    tutorialHandX2Speed->PointAt(x2SpeedFreeBtn->Node(), TutorialHandDirection::right_up);
+}
+
+void ScreenMainMenu::HideTutorialHand() {
+    tutorialHand->Hide();
+}
+
+void ScreenMainMenu::HideTutorialHandX2Speed() {
+    tutorialHandX2Speed->Hide();
+}
+
+}  // namespace UI
