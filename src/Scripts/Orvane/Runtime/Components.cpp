@@ -9,13 +9,14 @@
 #include "Scripts/Orvane/Runtime/Core/Screens/Screen.h"
 #include "Scripts/Orvane/Runtime/Core/Shared/SimpleTransitionAnimation.h"
 #include "Scripts/Orvane/Runtime/Core/Shared/WayfarerSettings.h"
+#include "Scripts/Orvane/Runtime/Core/Sheets/SheetContainer.h"
 #include "Scripts/Orvane/Runtime/Core/Views/ContainerLayerManager.h"
 #include "Scripts/Orvane/Runtime/Foundation/AssetLoaders/AssetLoaderObject.h"
 
 namespace Orvane {
 
 void RegisterComponents(Engine::ComponentRegistry& registry) {
-    registry.Add<Screen, Modal, ModalBackdrop, Activity, ActivityManager>();
+    registry.Add<Screen, Modal, ModalBackdrop, Activity, ActivityManager, Sheet, SheetContainer>();
     registry.Add<WayfarerLauncher, WayfarerSettings, ContainerLayerSettings>();
     registry.Add<ContainerLayerManager, GlobalContainerLayerManager>();
     registry.Add<SimpleTransitionAnimationObject, SimpleTransitionAnimationBehaviour>();

@@ -41,12 +41,7 @@ Engine::Task<> Activity::BeforeEnterAsync(bool show, const Args& args) {
 }
 
 Engine::Task<> Activity::EnterAsync(bool show, bool playAnimation) {
-    SetAlpha(1);
-    if (playAnimation) {
-        co_await PlayAnimation(GetAnimation(show), nullptr, TransitionProgressReporter());
-    }
-    Stretch();
-    SetTransitionProgress(1);
+    return MoveIn(playAnimation ? GetAnimation(show) : nullptr, nullptr);
 }
 
 void Activity::AfterEnter(bool show, const Args& args) {

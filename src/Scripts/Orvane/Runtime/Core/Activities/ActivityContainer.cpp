@@ -1,6 +1,7 @@
 #include "Scripts/Orvane/Runtime/Core/Activities/ActivityContainer.h"
 
 #include "Engine/Core/Log.h"
+#include "Scripts/Orvane/Runtime/Foundation/Collections/Pool.h"
 
 #include <fmt/format.h>
 
@@ -70,7 +71,7 @@ Engine::Task<> ActivityContainer::ShowAsyncInternal(ViewClass activityClass, Act
         DestroyAndForget(shown);
         co_return;
     }
-    const auto undo = AtEnd([&] {
+    const auto undo = AtEnd(*this, [&] {
         if (!lock.IsCommitted() && Holds(shown)) {
             Remove(path);
             Discard(shown);
@@ -100,7 +101,7 @@ Engine::Task<> ActivityContainer::HideAsync(std::string resourcePath, bool playA
     }
     const Engine::Ref<Activity> activity = hidden.View;
     TransitionLock lock{*this, nullptr, *CanvasGroup(), *Settings};
-    const auto tidy = AtEnd([&] {
+    const auto tidy = AtEnd(*this, [&] {
         if (lock.IsCommitted()) {
             DestroyAndForget(hidden);
         } else if (Holds(hidden) && activity) {
@@ -128,13 +129,16 @@ Engine::Task<> ActivityContainer::HideAsync(std::string resourcePath, bool playA
 }
 
 Engine::Task<> ActivityContainer::HideAllAsync(bool playAnimation) {
-    std::vector<std::string> paths;
+    auto& lists = Pool<std::vector<std::string>>::Shared();
+    auto paths = lists.Rent();
     for (const auto& [path, held] : _activities) {
-        paths.push_back(path);
+        paths->push_back(path);
     }
-    for (const std::string& path : paths) {
+    for (const std::string& path : *paths) {
         co_await HideAsync(path, playAnimation);
     }
+    paths->clear();
+    lists.Return(std::move(paths));
 }
 
 }  // namespace Orvane

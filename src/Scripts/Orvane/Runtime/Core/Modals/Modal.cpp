@@ -34,13 +34,10 @@ Engine::Task<> Modal::BeforeEnterAsync(bool push, const Args& args) {
 
 Engine::Task<> Modal::EnterAsync(bool push, bool playAnimation, const Modal* partnerModal) {
     if (push) {
-        SetAlpha(1);
-        if (playAnimation) {
-            co_await PlayAnimation(GetAnimation(true, partnerModal), partnerModal, TransitionProgressReporter());
-        }
-        Stretch();
+ return MoveIn(playAnimation ? GetAnimation(true, partnerModal) : nullptr, partnerModal);
     }
-    SetTransitionProgress(1);
+ SetTransitionProgress(1);
+ return {};
 }
 
 void Modal::AfterEnter(bool push, const Args& args) {
@@ -58,12 +55,10 @@ Engine::Task<> Modal::BeforeExitAsync(bool push, const Args& args) {
 
 Engine::Task<> Modal::ExitAsync(bool push, bool playAnimation, const Modal* partnerModal) {
     if (!push) {
-        if (playAnimation) {
-            co_await PlayAnimation(GetAnimation(false, partnerModal), partnerModal, TransitionProgressReporter());
-        }
-        SetAlpha(0);
+ return MoveOut(playAnimation ? GetAnimation(false, partnerModal) : nullptr, partnerModal);
     }
-    SetTransitionProgress(1);
+ SetTransitionProgress(1);
+ return {};
 }
 
 void Modal::AfterExit(bool push, const Args& args) {

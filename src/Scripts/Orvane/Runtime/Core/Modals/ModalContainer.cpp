@@ -38,7 +38,7 @@ Engine::Task<> ModalContainer::PushAsyncInternal(ViewClass modalClass, ModalOpti
     TransitionLock lock = Lock();
     std::optional<ViewRef<ModalBackdrop>> backdrop;
     std::optional<ViewRef<Modal>> entering;
-    const auto undo = AtEnd([&] {
+    const auto undo = AtEnd(*this, [&] {
         if (lock.IsCommitted()) {
             return;
         }
@@ -63,7 +63,7 @@ Engine::Task<> ModalContainer::PushAsyncInternal(ViewClass modalClass, ModalOpti
     co_await EnterTop(*entering, backdrop ? backdrop->View : nullptr, options.options, args, &lock);
 }
 
-Engine::Task<> ModalContainer::BringToFrontAsync(ModalOptions options, bool ignoreFront, Args args) {
+Engine::Task<> ModalContainer::BringToFrontAsyncInternal(ModalOptions options, bool ignoreFront, Args args) {
     const auto index = IndexToMove(options.options.resourcePath, ignoreFront);
     if (!index) {
         co_return;
@@ -76,7 +76,7 @@ Engine::Task<> ModalContainer::BringToFrontAsync(ModalOptions options, bool igno
     const int siblingIndex = _stack[*index].View->Node().SiblingIndex();
     const ViewRef<Modal> moved = TakeAt(_stack, *index);
     const auto backdrop = _disableBackdrop ? ViewRef<ModalBackdrop>{} : TakeAt(_backdrops, *index);
-    const auto undo = AtEnd([&] {
+    const auto undo = AtEnd(*this, [&] {
         if (lock.IsCommitted()) {
             return;
         }
@@ -129,7 +129,7 @@ Engine::Task<> ModalContainer::EnterTop(ViewRef<Modal> entering, Engine::Ref<Mod
 
     const Engine::Ref<Modal> exit = Partner(0);
     bool changed = false;
-    const auto tidy = AtEnd([&] {
+    const auto tidy = AtEnd(*this, [&] {
         Settle(exit, true, changed);
         Settle(enter, changed, changed);
     });
@@ -176,7 +176,7 @@ Engine::Task<> ModalContainer::PopAsync(bool playAnimation, Args args) {
     if (backdrop.View) {
         backdrop.View->Settings = Settings;
     }
-    const auto tidy = AtEnd([&] {
+    const auto tidy = AtEnd(*this, [&] {
         const bool changed = lock.IsCommitted();
         Settle(exit, !changed, changed);
         Settle(enter, true, changed);

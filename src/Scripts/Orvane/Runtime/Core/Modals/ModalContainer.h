@@ -21,7 +21,7 @@ public:
     /// The template must carry a T.
     template <std::derived_from<Modal> T = Modal>
     Engine::Task<> PushAsync(ModalOptions options, Args args = {}) {
-        return PushAsyncInternal(ViewClass::Of<T>(), std::move(options), std::move(args));
+        co_await PushAsyncInternal(ViewClass::Of<T>(), std::move(options), std::move(args));
     }
     template <std::derived_from<Modal> T = Modal>
     void Push(ModalOptions options, Args args = {}) {
@@ -32,7 +32,9 @@ public:
     void Pop(bool playAnimation, Args args = {}) { PopAsync(playAnimation, std::move(args)).Forget(); }
 
     /// Moves a stacked modal to the top and initialises it again. Does nothing for a path that is not stacked.
-    Engine::Task<> BringToFrontAsync(ModalOptions options, bool ignoreFront, Args args = {});
+    Engine::Task<> BringToFrontAsync(ModalOptions options, bool ignoreFront, Args args = {}) {
+ co_await BringToFrontAsyncInternal(std::move(options), ignoreFront, std::move(args));
+}
     void BringToFront(ModalOptions options, bool ignoreFront, Args args = {}) {
         BringToFrontAsync(std::move(options), ignoreFront, std::move(args)).Forget();
     }
@@ -46,7 +48,9 @@ private:
     void OnInitialize() override;
     void OnDestroy() override;
 
+    // Callers never get these tasks themselves, so cannot stop one while EnterTop works with its lock.
     Engine::Task<> PushAsyncInternal(ViewClass modalClass, ModalOptions options, Args args);
+    Engine::Task<> BringToFrontAsyncInternal(ModalOptions options, bool ignoreFront, Args args);
     void PlaceBackdropOnTop(const ViewRef<ModalBackdrop>& backdrop, const ModalOptions& options);
     /// The steps from the load callback on, which a push and a bring-to-front share.
     Engine::Task<> EnterTop(ViewRef<Modal> entering, Engine::Ref<ModalBackdrop> backdrop, WindowOptions options,

@@ -5,30 +5,19 @@
 
 namespace Orvane {
 
-/// A modal's own animations, chosen by the identifier of the modal that it covers or uncovers.
-struct ModalTransitionAnimationContainer {
-    struct TransitionAnimation : PartnerAnimationRule {
-        void Bind(Engine::Fields& fields) {
-            fields.Add("partnerModalIdentifierRegex", PartnerModalIdentifierRegex);
-            AnimationRule::Bind(fields);
-        }
-        bool IsValid(const std::string& partnerTransitionIdentifier) const {
-            return IsValidFor(PartnerModalIdentifierRegex, partnerTransitionIdentifier);
-        }
-
-        std::string PartnerModalIdentifierRegex;
-    };
-
+struct ModalAnimationRule : PartnerAnimationRule {
     void Bind(Engine::Fields& fields) {
-        fields.Add("enterAnimations", EnterAnimations);
-        fields.Add("exitAnimations", ExitAnimations);
+        fields.Add("partnerModalIdentifierRegex", PartnerModalIdentifierRegex);
+        AnimationRule::Bind(fields);
     }
-    Link<ITransitionAnimation> GetAnimation(bool enter, const std::string& partnerTransitionIdentifier) const {
-        return FirstValidAnimation(enter ? EnterAnimations : ExitAnimations, partnerTransitionIdentifier);
+    bool IsValid(const std::string& partnerTransitionIdentifier) const {
+        return IsValidFor(PartnerModalIdentifierRegex, partnerTransitionIdentifier);
     }
 
-    std::vector<TransitionAnimation> EnterAnimations;
-    std::vector<TransitionAnimation> ExitAnimations;
+    std::string PartnerModalIdentifierRegex;
 };
+
+/// A modal's own animations, chosen by the identifier of the modal that it covers or uncovers.
+using ModalTransitionAnimationContainer = EnterExitRules<ModalAnimationRule>;
 
 }  // namespace Orvane

@@ -33,12 +33,7 @@ Engine::Task<> Screen::BeforeEnterAsync(bool push, const Args& args) {
 }
 
 Engine::Task<> Screen::EnterAsync(bool push, bool playAnimation, const Screen* partnerScreen) {
-    SetAlpha(1);
-    if (playAnimation) {
-        co_await PlayAnimation(GetAnimation(push, true, partnerScreen), partnerScreen, TransitionProgressReporter());
-    }
-    Stretch();
-    SetTransitionProgress(1);
+    return MoveIn(playAnimation ? GetAnimation(push, true, partnerScreen) : nullptr, partnerScreen);
 }
 
 void Screen::AfterEnter(bool push, const Args& args) {
@@ -51,11 +46,7 @@ Engine::Task<> Screen::BeforeExitAsync(bool push, const Args& args) {
 }
 
 Engine::Task<> Screen::ExitAsync(bool push, bool playAnimation, const Screen* partnerScreen) {
-    if (playAnimation) {
-        co_await PlayAnimation(GetAnimation(push, false, partnerScreen), partnerScreen, TransitionProgressReporter());
-    }
-    SetAlpha(0);
-    SetTransitionProgress(1);
+    return MoveOut(playAnimation ? GetAnimation(push, false, partnerScreen) : nullptr, partnerScreen);
 }
 
 void Screen::AfterExit(bool push, const Args& args) {

@@ -15,7 +15,7 @@ Engine::Task<> ScreenContainer::PushAsyncInternal(ViewClass screenClass, ScreenO
     }
     TransitionLock lock = Lock();
     const ViewRef<Screen> entering = co_await RequireViewAsync<Screen>(screenClass, options.options);
-    const auto undo = AtEnd([&] {
+    const auto undo = AtEnd(*this, [&] {
         if (!lock.IsCommitted()) {
             Discard(entering);
         }
@@ -23,7 +23,7 @@ Engine::Task<> ScreenContainer::PushAsyncInternal(ViewClass screenClass, ScreenO
     co_await EnterTop(entering, options, args, !_isActiveScreenStacked, &lock);
 }
 
-Engine::Task<> ScreenContainer::BringToFrontAsync(ScreenOptions options, bool ignoreFront, Args args) {
+Engine::Task<> ScreenContainer::BringToFrontAsyncInternal(ScreenOptions options, bool ignoreFront, Args args) {
     const auto index = IndexToMove(options.options.resourcePath, ignoreFront);
     if (!index) {
         co_return;
@@ -36,7 +36,7 @@ Engine::Task<> ScreenContainer::BringToFrontAsync(ScreenOptions options, bool ig
     const ViewRef<Screen> moved = TakeAt(_stack, *index);
     const bool wasTop = *index == std::ssize(_stack);
     const int siblingIndex = moved.View->Node().SiblingIndex();
-    const auto undo = AtEnd([&] {
+    const auto undo = AtEnd(*this, [&] {
         if (lock.IsCommitted() || !moved.View) {
             return;
         }
@@ -67,7 +67,7 @@ Engine::Task<> ScreenContainer::EnterTop(ViewRef<Screen> entering, ScreenOptions
     const ViewRef<Screen> exiting = exit ? Current() : ViewRef<Screen>{};
     bool releasesExit = false;
     bool changed = false;
-    const auto tidy = AtEnd([&] {
+    const auto tidy = AtEnd(*this, [&] {
         Settle(exit, !changed, changed);
         Settle(enter, changed, changed);
         if (releasesExit) {
@@ -115,7 +115,7 @@ Engine::Task<> ScreenContainer::PopAsync(bool playAnimation, Args args) {
     const Engine::Ref<Screen> exit = Partner(0);
     const Engine::Ref<Screen> enter = Partner(1);
     bool releasesExit = false;
-    const auto tidy = AtEnd([&] {
+    const auto tidy = AtEnd(*this, [&] {
         Settle(exit, !lock.IsCommitted(), lock.IsCommitted());
         Settle(enter, lock.IsCommitted(), lock.IsCommitted());
         if (releasesExit) {

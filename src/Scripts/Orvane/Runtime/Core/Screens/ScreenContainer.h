@@ -19,7 +19,7 @@ public:
     /// The template must carry a TScreen.
     template <std::derived_from<Screen> TScreen = Screen>
     Engine::Task<> PushAsync(ScreenOptions options, Args args = {}) {
-        return PushAsyncInternal(ViewClass::Of<TScreen>(), std::move(options), std::move(args));
+        co_await PushAsyncInternal(ViewClass::Of<TScreen>(), std::move(options), std::move(args));
     }
     template <std::derived_from<Screen> TScreen = Screen>
     void Push(ScreenOptions options, Args args = {}) {
@@ -30,7 +30,9 @@ public:
     void Pop(bool playAnimation, Args args = {}) { PopAsync(playAnimation, std::move(args)).Forget(); }
 
     /// Moves a stacked screen to the top and initialises it again. Does nothing for a path that is not stacked.
-    Engine::Task<> BringToFrontAsync(ScreenOptions options, bool ignoreFront, Args args = {});
+    Engine::Task<> BringToFrontAsync(ScreenOptions options, bool ignoreFront, Args args = {}) {
+ co_await BringToFrontAsyncInternal(std::move(options), ignoreFront, std::move(args));
+}
     void BringToFront(ScreenOptions options, bool ignoreFront, Args args = {}) {
         BringToFrontAsync(std::move(options), ignoreFront, std::move(args)).Forget();
     }
@@ -41,7 +43,9 @@ public:
 private:
     void OnCreate() override { CollectReceivers(Node()); }
 
+    // Callers never get these tasks themselves, so cannot stop one while EnterTop works with its lock.
     Engine::Task<> PushAsyncInternal(ViewClass screenClass, ScreenOptions options, Args args);
+    Engine::Task<> BringToFrontAsyncInternal(ScreenOptions options, bool ignoreFront, Args args);
     /// The steps from the load callback on, which a push and a bring-to-front share.
     Engine::Task<> EnterTop(ViewRef<Screen> entering, ScreenOptions options, Args args, bool replacesTop,
                             TransitionLock* lock);

@@ -1,7 +1,5 @@
 #include "Scripts/Orvane/Runtime/Core/Shared/AnimationRule.h"
 
-#include "Engine/Scene/Fields.h"
-
 #include <regex>
 #include <stdexcept>
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Scene/Fields.h"
 #include "Scripts/Orvane/Runtime/Core/Shared/TransitionAnimation.h"
 #include "Scripts/Orvane/Runtime/Foundation/Link.h"
 
@@ -44,6 +45,23 @@ Link<ITransitionAnimation> FirstValidAnimation(const std::vector<Rule>& rules, c
     }
     return nullptr;
 }
+
+/// The rules of a view that has partners: one list to enter and one to leave with.
+template <class Rule>
+struct EnterExitRules {
+    using TransitionAnimation = Rule;
+
+    void Bind(Engine::Fields& fields) {
+        fields.Add("enterAnimations", EnterAnimations);
+        fields.Add("exitAnimations", ExitAnimations);
+    }
+    Link<ITransitionAnimation> GetAnimation(bool enter, const std::string& partnerTransitionIdentifier) const {
+        return FirstValidAnimation(enter ? EnterAnimations : ExitAnimations, partnerTransitionIdentifier);
+    }
+
+    std::vector<Rule> EnterAnimations;
+    std::vector<Rule> ExitAnimations;
+};
 
 /// The animations of a view that has no partner: one to enter and one to leave with.
 struct EnterExitAnimations {

@@ -86,6 +86,25 @@ protected:
         SetTransitionProgress(0);
     }
 
+    /// Shows the view, with the animation if there is one.
+    Engine::Task<> MoveIn(Link<ITransitionAnimation> animation, const View* partner) {
+        this->SetAlpha(1);
+        if (animation) {
+            co_await this->PlayAnimation(animation, partner, TransitionProgressReporter());
+        }
+        this->Stretch();
+        SetTransitionProgress(1);
+    }
+
+    /// Makes the view transparent, after the animation if there is one.
+    Engine::Task<> MoveOut(Link<ITransitionAnimation> animation, const View* partner) {
+        if (animation) {
+            co_await this->PlayAnimation(animation, partner, TransitionProgressReporter());
+        }
+        this->SetAlpha(0);
+        SetTransitionProgress(1);
+    }
+
     /// Calls a Did hook on each listener and ends the transition. False when a listener has begun the view's next
     /// transition, whose state is then left alone.
     bool FinishTransition(void (Listener::*hook)(Args), const Args& args) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Engine/Async/Waits.h"
-#include "Engine/Core/ScopeExit.h"
 #include "Scripts/Orvane/Runtime/Core/Views/CallbackReceivers.h"
 #include "Scripts/Orvane/Runtime/Core/Views/ContainerLayer.h"
 #include "Scripts/Orvane/Runtime/Core/Views/ContainerLookup.h"
@@ -41,16 +40,6 @@ protected:
     void OnDestroy() override {
         ContainerLayer::OnDestroy();
         Lookup::Unregister(static_cast<Container&>(*this));
-    }
-
-    /// Runs `action` when a transition's scope is left, by success or failure, unless the container is gone by then.
-    template <class Action>
-    auto AtEnd(Action action) {
-        return Engine::ScopeExit([life = Life(), action] {
-            if (life.IsAlive()) {
-                action();
-            }
-        });
     }
 
 private:

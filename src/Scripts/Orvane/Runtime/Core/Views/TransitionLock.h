@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Ref.h"
+#include "Engine/Core/ScopeExit.h"
 
 namespace Engine {
 class CanvasGroup;
@@ -30,5 +31,15 @@ private:
     Engine::Ref<Engine::CanvasGroup> _lockedGroup;
     bool _committed = false;
 };
+
+/// Runs `action` when a transition's scope is left, by success or failure, unless the container is gone by then.
+template <class Action>
+[[nodiscard]] auto AtEnd(const Engine::Object& container, Action action) {
+    return Engine::ScopeExit([life = container.Life(), action] {
+        if (life.IsAlive()) {
+            action();
+        }
+    });
+}
 
 }  // namespace Orvane

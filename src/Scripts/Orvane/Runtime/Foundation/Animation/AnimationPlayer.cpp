@@ -2,6 +2,7 @@
 
 #include "Engine/Application.h"
 #include "Engine/Async/Waits.h"
+#include "Scripts/Orvane/Runtime/Foundation/Collections/Pool.h"
 
 #include <algorithm>
 
@@ -31,22 +32,23 @@ void AnimationPlayer::SetTime(float time) {
 
 Engine::Task<> AnimationExtensions::PlayAsync(Link<IAnimation> animation, ProgressReporter progress,
                                               std::optional<Engine::Lifeline> subject) {
-    AnimationPlayer player;
-    player.Initialize(animation);
+    auto player = Pool<AnimationPlayer>::Shared().Rent();
+    player->Initialize(animation);
     if (progress) {
         progress(0);
     }
-    player.Play();
-    while (!player.IsFinished()) {
+    player->Play();
+    while (!player->IsFinished()) {
         co_await Engine::NextFrame();
         if (subject && !subject->IsAlive()) {
             break;
         }
-        player.Update(Engine::App().Time().UnscaledDeltaTime());
+        player->Update(Engine::App().Time().UnscaledDeltaTime());
         if (progress) {
-            progress(player.Time() / animation->Duration());
+            progress(player->Time() / animation->Duration());
         }
     }
+    Pool<AnimationPlayer>::Shared().Return(std::move(player));
 }
 
 }  // namespace Orvane
