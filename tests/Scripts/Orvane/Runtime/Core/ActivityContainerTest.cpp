@@ -10,8 +10,11 @@ using ActivityContainerTest = Testing::LayerTest;
 
 TEST_F(ActivityContainerTest, ShowAndHideRunHooksAndReceiversInOrderInsideTheCall) {
     Launch("ProbeActivity");
-    const auto note = [](const char* call) { return [call](Engine::Ref<Activity> activity, Args) { Testing::HookTrace::Record(*activity, call).Forget(); }; };
-    ActivityContainerExtensions::AddCallbackReceiver(*activities, {.onBeforeShow = note("BeforeShow"), .onAfterShow = note("AfterShow")});
+    const auto note = [](const char* call) {
+        return [call](Engine::Ref<Activity> activity, Args) { Testing::HookTrace::Record(*activity, call).Forget(); };
+    };
+    ActivityContainerExtensions::AddCallbackReceiver(
+        *activities, {.onBeforeShow = note("BeforeShow"), .onAfterShow = note("AfterShow")});
     activities->Show({AtOnce("a"), "effects", 3});
     EXPECT_EQ(TakeTrace(), "a.Initialize a.BeforeShow a.WillShow a.DidShow a.AfterShow");
     Engine::Ref<Testing::ProbeActivity> shown;
@@ -21,7 +24,8 @@ TEST_F(ActivityContainerTest, ShowAndHideRunHooksAndReceiversInOrderInsideTheCal
 
     activities->Show(AtOnce("b"));
     TakeTrace();
-    ActivityContainerExtensions::AddCallbackReceiver(*activities, *shown, {.onBeforePop = note("BeforeHide"), .onAfterPop = note("AfterHide")});
+    ActivityContainerExtensions::AddCallbackReceiver(
+        *activities, *shown, {.onBeforePop = note("BeforeHide"), .onAfterPop = note("AfterHide")});
     activities->HideAll(false);
     EXPECT_EQ(TakeTrace(), "a.BeforeHide a.WillHide a.DidHide a.AfterHide a.Cleanup b.WillHide b.DidHide b.Cleanup");
     EXPECT_EQ(Children(*activities), "");
@@ -38,8 +42,12 @@ TEST_F(ActivityContainerTest, DifferentPathsOverlapButOnePathIsShownOnce) {
     stage->Wait(0.4);
     EXPECT_EQ(Children(*activities), "ab");
     EXPECT_EQ(Engine::App().Scene().FindAllByType<Activity>(true).size(), 2u);
-    EXPECT_THAT(TakeLog(LogLevel::warning), ElementsAre("Another Activity is existing for `a`", "Cannot transition because the Activity at `b` is already showing."));
-    EXPECT_THAT(TakeLog(LogLevel::error), ElementsAre("Cannot transition because there is no activity loaded on the stack by the resource path `c`"));
+    EXPECT_THAT(TakeLog(LogLevel::warning),
+                ElementsAre("Another Activity is existing for `a`",
+                            "Cannot transition because the Activity at `b` is already showing."));
+    EXPECT_THAT(
+        TakeLog(LogLevel::error),
+        ElementsAre("Cannot transition because there is no activity loaded on the stack by the resource path `c`"));
 }
 
 TEST_F(ActivityContainerTest, OverlappingShowsAndHidesOfOnePathReleaseItOnce) {

@@ -15,8 +15,10 @@ TEST_F(ContainerLayerTest, ThePolicyOverridesTheSettingsAndOnlyAParkedViewKeepsI
         PoolingPolicy Policy;
         bool Parked;
     };
-    for (const auto [setting, policy, parked] : {Case{false, PoolingPolicy::UseSettings, false}, {true, PoolingPolicy::UseSettings, true},
-          {false, PoolingPolicy::EnablePooling, true}, {true, PoolingPolicy::DisablePooling, false}}) {
+    for (const auto [setting, policy, parked] : {Case{false, PoolingPolicy::UseSettings, false},
+                                                 {true, PoolingPolicy::UseSettings, true},
+                                                 {false, PoolingPolicy::EnablePooling, true},
+                                                 {true, PoolingPolicy::DisablePooling, false}}) {
         Launch("ProbeActivity", fmt::format(R"(enablePooling="{}")", setting));
         const WindowOptions options{"a", false, {}, false, policy};
         activities->Show(options);
@@ -38,7 +40,8 @@ TEST_F(ContainerLayerTest, ThePolicyOverridesTheSettingsAndOnlyAParkedViewKeepsI
 TEST_F(ContainerLayerTest, APoolCanBeFilledAheadAndTrimmed) {
     Launch("ProbeScreen");
     screens->Preload("a", false, 0);
-    EXPECT_THAT(TakeLog(LogLevel::warning), ElementsAre("The amount of preloaded view instances should be greater than 0."));
+    EXPECT_THAT(TakeLog(LogLevel::warning),
+                ElementsAre("The amount of preloaded view instances should be greater than 0."));
     screens->Preload("a", false, 1);
     screens->Preload("a", true, 2);
     stage->RunFrames(1);
@@ -80,8 +83,10 @@ TEST_F(ContainerLayerTest, LayersAreFoundByNameTypeOrContentUntilTheyAreDestroye
     EXPECT_FALSE(child);
     EXPECT_FALSE(manager.Find<ModalContainer>());
     EXPECT_FALSE(ModalContainer::TryFind("Modals", modals));
-    EXPECT_THAT(TakeLog(LogLevel::error), ElementsAre("Cannot find any parent ScreenContainer component", "Cannot find layer Modals",
-                            "Cannot find layer of type ModalContainer", "Cannot find any ModalContainer by name `Modals`"));
+    EXPECT_THAT(
+        TakeLog(LogLevel::error),
+        ElementsAre("Cannot find any parent ScreenContainer component", "Cannot find layer Modals",
+                    "Cannot find layer of type ModalContainer", "Cannot find any ModalContainer by name `Modals`"));
     EXPECT_NO_THROW(ModalContainer::Create({.name = "Modals"}, manager, settings));
 }
 

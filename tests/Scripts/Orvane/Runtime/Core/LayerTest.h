@@ -61,12 +61,14 @@ class ProbeActivity final : public Orvane::Activity {
 class LayerTest : public StageTest {
 protected:
     void WriteView(std::string_view path, std::string_view components) const {
-        assets.Write(fmt::format("builtin/{}.xml", path), fmt::format(R"(<Object name="{}">{}</Object>)", path, components));
+        assets.Write(fmt::format("builtin/{}.xml", path),
+                     fmt::format(R"(<Object name="{}">{}</Object>)", path, components));
     }
 
     void Launch(std::string_view viewClass, std::string_view settings = "") {
         for (const char* path : {"a", "b", "c"}) {
-            WriteView(path, fmt::format(R"(<{} useTemplateNameAsIdentifier="false" identifier="{}"/>)", viewClass, path));
+            WriteView(path,
+                      fmt::format(R"(<{} useTemplateNameAsIdentifier="false" identifier="{}"/>)", viewClass, path));
         }
         WriteView("bare", "");
         WriteView("DefaultModalBackdrop", R"(<Image solid="true" color="#00000080"/><ModalBackdrop/>)");
@@ -79,7 +81,8 @@ protected:
               <containerLayers name="Modals" layerType="Modal" overrideSorting="true" sortingLayer="overlay" orderInLayer="7"/>
               <containerLayers name="Activities" layerType="Activity"/>
             </ContainerLayerSettings>
-          </Object></Object>)", settings));
+          </Object></Object>)",
+                                                 settings));
         Boot();
         Orvane::RegisterComponents(Engine::App().Components());
         Engine::App().Components().Add<ProbeScreen, ProbeModal, ProbeActivity>();
@@ -93,9 +96,15 @@ protected:
     /// Options with nothing to wait for.
     static Orvane::WindowOptions AtOnce(std::string path) { return {std::move(path), false, {}, false}; }
     /// The hooks since the last call, joined by spaces.
-    static std::string TakeTrace() { return fmt::format("{}", fmt::join(std::exchange(HookTrace::Current().Calls, {}), " ")); }
-    static void Inside(const std::string& call, std::function<void()> action) { HookTrace::Current().Actions[call] = std::move(action); }
-    static void FailIn(const std::string& call) { Inside(call, [] { throw std::runtime_error("The hook failed."); }); }
+    static std::string TakeTrace() {
+        return fmt::format("{}", fmt::join(std::exchange(HookTrace::Current().Calls, {}), " "));
+    }
+    static void Inside(const std::string& call, std::function<void()> action) {
+        HookTrace::Current().Actions[call] = std::move(action);
+    }
+    static void FailIn(const std::string& call) {
+        Inside(call, [] { throw std::runtime_error("The hook failed."); });
+    }
     static int OpenLoads() { return Engine::App().Assets().OpenRequests(); }
 
     template <class T>
@@ -111,14 +120,15 @@ protected:
     static std::string Children(const Engine::Component& container) {
         std::string letters;
         for (const Engine::SceneObject* child : container.Node().Children()) {
-            letters += child->GetComponent<Orvane::ModalBackdrop>() ? "-" : child->GetComponent<Orvane::View>()->Identifier;
+            letters +=
+                child->GetComponent<Orvane::ModalBackdrop>() ? "-" : child->GetComponent<Orvane::View>()->Identifier;
         }
         return letters;
     }
 
     static bool IsShown(const Orvane::View& view) {
-        return view.Node().IsActiveInHierarchy() && view.Alpha() == 1 && view.Node().WorldRect().Min == Engine::Vec2{0} &&
-               view.Node().WorldRect().Max == Engine::CANVAS_SIZE;
+        return view.Node().IsActiveInHierarchy() && view.Alpha() == 1 &&
+               view.Node().WorldRect().Min == Engine::Vec2{0} && view.Node().WorldRect().Max == Engine::CANVAS_SIZE;
     }
 
     Engine::Ref<Orvane::ScreenContainer> screens;

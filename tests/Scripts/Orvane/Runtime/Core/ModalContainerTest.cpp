@@ -20,14 +20,19 @@ TEST_F(ModalContainerTest, HooksAndReceiversRunInOrderAndACoveredModalStaysVisib
     Launch("ProbeModal");
     modals->Push(AtOnce("a"));
     TakeTrace();
-    const auto note = [](const char* call) { return [call](Engine::Ref<Modal> modal, auto...) { Testing::HookTrace::Record(*modal, call).Forget(); }; };
-    ModalContainerExtensions::AddCallbackReceiver(*modals, {.onBeforePush = note("BeforePush"), .onAfterPush = note("AfterPush")});
+    const auto note = [](const char* call) {
+        return [call](Engine::Ref<Modal> modal, auto...) { Testing::HookTrace::Record(*modal, call).Forget(); };
+    };
+    ModalContainerExtensions::AddCallbackReceiver(
+        *modals, {.onBeforePush = note("BeforePush"), .onAfterPush = note("AfterPush")});
     modals->Push(AtOnce("b"));
-    EXPECT_EQ(TakeTrace(), "b.Initialize b.BeforePush a.WillPushExit b.WillPushEnter a.DidPushExit b.DidPushEnter b.AfterPush");
+    EXPECT_EQ(TakeTrace(),
+              "b.Initialize b.BeforePush a.WillPushExit b.WillPushEnter a.DidPushExit b.DidPushEnter b.AfterPush");
     EXPECT_EQ(Children(*modals), "-a-b");
     EXPECT_TRUE(IsShown(*modals->Modals()[0].View));
 
-    ModalContainerExtensions::AddCallbackReceiver(*modals, *modals->Current().View, {.onBeforePop = note("BeforePop"), .onAfterPop = note("AfterPop")});
+    ModalContainerExtensions::AddCallbackReceiver(*modals, *modals->Current().View,
+                                                  {.onBeforePop = note("BeforePop"), .onAfterPop = note("AfterPop")});
     modals->Pop(false);
     EXPECT_EQ(TakeTrace(), "a.BeforePop b.WillPopExit a.WillPopEnter b.DidPopExit a.DidPopEnter a.AfterPop b.Cleanup");
     modals->Pop(false);
@@ -80,7 +85,8 @@ TEST_F(ModalContainerTest, APopStartedFromAnothersExitHookKeepsTheLayerLockedToI
     EXPECT_TRUE(modals->IsInTransition());
     EXPECT_FALSE(modals->Interactable());
     modals->Push(AtOnce("c"));
-    EXPECT_THAT(TakeLog(Engine::LogLevel::warning), ElementsAre("Cannot transition because there is a modal already in transition."));
+    EXPECT_THAT(TakeLog(Engine::LogLevel::warning),
+                ElementsAre("Cannot transition because there is a modal already in transition."));
 
     stage->Wait(1);
     EXPECT_EQ(Children(*modals), "");

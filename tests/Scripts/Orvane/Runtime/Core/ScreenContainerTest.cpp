@@ -26,7 +26,12 @@ TEST_F(ScreenContainerTest, PushAndPopRunTheirHooksInOrderInsideTheCall) {
     EXPECT_TRUE(IsShown(At(1)));
 
     // A screen stops hearing its own hooks at its exit; a listener does not.
-    const auto note = [](const char* call) { return [call](auto...) { Testing::HookTrace::Current().Calls.push_back(call); return Engine::Task<>{}; }; };
+    const auto note = [](const char* call) {
+        return [call](auto...) {
+            Testing::HookTrace::Current().Calls.push_back(call);
+            return Engine::Task<>{};
+        };
+    };
     ScreenExtensions::AddLifecycleEvent(At(0), {.onWillPopEnter = note("uncovering")});
     ScreenExtensions::AddLifecycleEvent(At(1), {.onWillPopExit = note("late"), .onCleanup = note("cleanup")});
     ScreenExtensions::AddLifecycleEvent(At(1), {.onWillPopExit = note("early")}, -1);
@@ -71,7 +76,8 @@ TEST_F(ScreenContainerTest, OnlyAPassingScreenIsReplacedByTheNext) {
 TEST_F(ScreenContainerTest, AnAnimatedPushLocksTheLayerAndRefusesOthersEvenWhilePaused) {
     Launch("ProbeScreen");
     screens->Pop(false);
-    EXPECT_THAT(TakeLog(LogLevel::error), ElementsAre("Cannot transition because there is no screen loaded on the stack."));
+    EXPECT_THAT(TakeLog(LogLevel::error),
+                ElementsAre("Cannot transition because there is no screen loaded on the stack."));
     PushAll("a");
     Engine::App().Time().TimeScale = 0;
     const auto push = screens->PushAsync("b");
@@ -113,7 +119,8 @@ TEST_F(ScreenContainerTest, AFailedTransitionLeavesEverythingAsItWas) {
     for (const char* path : {"", "absent", "bare"}) {
         expectRecovery(screens->PushAsync(AtOnce(path)));
     }
-    EXPECT_THAT(TakeLog(LogLevel::error), ElementsAre("Cannot find the Screen component on the specified resource `bare`."));
+    EXPECT_THAT(TakeLog(LogLevel::error),
+                ElementsAre("Cannot find the Screen component on the specified resource `bare`."));
     for (const char* hook : {"c.Initialize", "b.WillPushExit", "c.WillPushEnter"}) {
         FailIn(hook);
         expectRecovery(screens->PushAsync(AtOnce("c")));

@@ -5,8 +5,8 @@ namespace Orvane {
 namespace {
 
 using Engine::LogLevel;
-using Testing::HookTrace;
 using testing::ElementsAre;
+using Testing::HookTrace;
 
 class SheetContainerTest : public Testing::LayerTest {
 protected:
@@ -18,9 +18,14 @@ protected:
 
     Engine::Task<int> Register(const char* path) {
         const auto listen = [](int, Sheet& sheet) {
-            const auto note = [&sheet](const char* hook) { return [&sheet, hook](Args) { return HookTrace::Record(sheet, hook); }; };
-            const auto did = [&sheet](const char* hook) { return [&sheet, hook](Args) { HookTrace::Record(sheet, hook).Forget(); }; };
-            SheetExtensions::AddLifecycleEvent(sheet, {note("Initialize"), note("WillEnter"), did("DidEnter"), note("WillExit"), did("DidExit")});
+            const auto note = [&sheet](const char* hook) {
+                return [&sheet, hook](Args) { return HookTrace::Record(sheet, hook); };
+            };
+            const auto did = [&sheet](const char* hook) {
+                return [&sheet, hook](Args) { HookTrace::Record(sheet, hook).Forget(); };
+            };
+            SheetExtensions::AddLifecycleEvent(
+                sheet, {note("Initialize"), note("WillEnter"), did("DidEnter"), note("WillExit"), did("DidExit")});
         };
         return sheets->RegisterAsync({path, listen, false});
     }
@@ -33,7 +38,9 @@ TEST_F(SheetContainerTest, ShowingOneSheetHidesTheOther) {
     const int b = Register("b").Result();
     EXPECT_EQ(TakeTrace(), "a.Initialize b.Initialize");
     EXPECT_FALSE(sheets->Sheets().at(a)->ActiveSelf());
-    SheetContainerExtensions::AddCallbackReceiver(*sheets, {.onAfterHide = [](Engine::Ref<Sheet> sheet, Args) { HookTrace::Record(*sheet, "AfterHide").Forget(); }});
+    SheetContainerExtensions::AddCallbackReceiver(*sheets, {.onAfterHide = [](Engine::Ref<Sheet> sheet, Args) {
+        HookTrace::Record(*sheet, "AfterHide").Forget();
+    }});
 
     sheets->Show("a", false);
     sheets->Show(b, false);
@@ -66,8 +73,11 @@ TEST_F(SheetContainerTest, RefusalsAreLoggedAndChangeNothing) {
     stage->Wait(0.4);
     sheets->Show(id, false);
     EXPECT_EQ(sheets->ActiveSheetId(), id);
-    EXPECT_THAT(TakeLog(LogLevel::error), ElementsAre("`a` must be registered before showing.", "Cannot transition because there is a sheet already in transition."));
-    EXPECT_THAT(TakeLog(LogLevel::warning), ElementsAre("Cannot transition because there is no active sheet.",
+    EXPECT_THAT(TakeLog(LogLevel::error),
+                ElementsAre("`a` must be registered before showing.",
+                            "Cannot transition because there is a sheet already in transition."));
+    EXPECT_THAT(TakeLog(LogLevel::warning),
+                ElementsAre("Cannot transition because there is no active sheet.",
                             fmt::format("Cannot transition because the sheet {} is already active.", id)));
 }
 

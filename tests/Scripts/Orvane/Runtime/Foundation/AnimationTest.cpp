@@ -12,10 +12,13 @@ using TransitionAnimationTest = Testing::StageTest;
 
 TEST(EasingsTest, EveryFamilyOfCurvesRunsFromZeroToOneAndMirrorsItself) {
     // The ease-in of each family at a quarter, in the order of the enumeration.
-    const float quarters[] = {0.0625f, 0.015625f, 0.003906f, 0.000977f, 0.07612f, 0.031754f, 0.005524f, -0.005104f, -0.161152f, 0.041136f};
+    const float quarters[] = {0.0625f,   0.015625f, 0.003906f,  0.000977f,  0.07612f,
+                              0.031754f, 0.005524f, -0.005104f, -0.161152f, 0.041136f};
     for (int family = 0; family < 10; ++family) {
         SCOPED_TRACE(family);
-        const auto curve = [family](int form, float p) { return Easings::Interpolate(p, static_cast<EaseType>(1 + 3 * family + form)); };
+        const auto curve = [family](int form, float p) {
+            return Easings::Interpolate(p, static_cast<EaseType>(1 + 3 * family + form));
+        };
         EXPECT_NEAR(curve(0, 0.25f), quarters[family], 1e-4);
         EXPECT_NEAR(curve(0, 0), 0, 1e-4);
         EXPECT_NEAR(curve(0, 1), 1, 1e-4);
@@ -33,8 +36,12 @@ TEST_F(TransitionAnimationTest, TheSimpleTransitionSlidesScalesAndFadesWithoutOv
     Boot();
     Engine::SceneObject& view = Engine::App().Scene().Create("view");
     view.SizeDelta = {200, 100};
-    const auto animation = SimpleTransitionAnimationObject::CreateInstance({.duration = 1.0f, .easeType = EaseType::Linear,
-        .beforeAlignment = SheetAlignment::Left, .beforeAlpha = 0.0f, .afterAlignment = SheetAlignment::Top, .afterScale = Engine::Vec2{3}});
+    const auto animation = SimpleTransitionAnimationObject::CreateInstance({.duration = 1.0f,
+                                                                            .easeType = EaseType::Linear,
+                                                                            .beforeAlignment = SheetAlignment::Left,
+                                                                            .beforeAlpha = 0.0f,
+                                                                            .afterAlignment = SheetAlignment::Top,
+                                                                            .afterScale = Engine::Vec2{3}});
     animation->Setup(view);
     EXPECT_EQ(view.Position, Engine::Vec2(-200, 0));
 

@@ -40,13 +40,15 @@ TEST_F(AssetLoaderTest, EachLoadByKeyIsFinishedAndReleasedByItself) {
     loader.SuppressErrorLogOnRelease = true;
     loader.Release(later->Id());
     EXPECT_EQ(Engine::App().Assets().OpenRequests(), 2);
-    EXPECT_THAT(TakeLog(Engine::LogLevel::error), testing::ElementsAre("There is no asset that has been requested for release (Handle.Id: 1)."));
+    EXPECT_THAT(TakeLog(Engine::LogLevel::error),
+                testing::ElementsAre("There is no asset that has been requested for release (Handle.Id: 1)."));
 }
 
 TEST_F(AssetLoaderTest, BuiltInAssetsAreFoundByPathAndType) {
     ResourcesAssetLoader loader;
     EXPECT_TRUE(loader.Load<SceneObject>("probe/inner")->Result());
-    EXPECT_EQ(Engine::Describe(loader.Load<SceneObject>("probe_view")->OperationException()), "Requested asset（Key: probe_view）was not found.");
+    EXPECT_EQ(Engine::Describe(loader.Load<SceneObject>("probe_view")->OperationException()),
+              "Requested asset（Key: probe_view）was not found.");
     EXPECT_THROW(loader.Load<Engine::TextAsset>("probe/inner"), Engine::ContentError);
     const auto wrongType = loader.LoadAsync<Engine::TextAsset>("probe/inner");
     stage->RunFrames(1);

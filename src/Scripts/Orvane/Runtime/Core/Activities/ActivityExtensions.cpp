@@ -2,7 +2,8 @@
 
 namespace Orvane {
 
-AnonymousActivityWindowLifecycleEvent::AnonymousActivityWindowLifecycleEvent(const ActivityLifecycleCallbacks& callbacks)
+AnonymousActivityWindowLifecycleEvent::AnonymousActivityWindowLifecycleEvent(
+    const ActivityLifecycleCallbacks& callbacks)
     : AnonymousLifecycleEvent(callbacks.initialize, callbacks.onCleanup) {
     Adopt(OnWillShow, callbacks.onWillShow);
     Adopt(OnDidShow, callbacks.onDidShow);
@@ -10,14 +11,16 @@ AnonymousActivityWindowLifecycleEvent::AnonymousActivityWindowLifecycleEvent(con
     Adopt(OnDidHide, callbacks.onDidHide);
 }
 
-AnonymousActivityContainerCallbackReceiver::AnonymousActivityContainerCallbackReceiver(const ActivityContainerCallbacks& callbacks) {
+AnonymousActivityContainerCallbackReceiver::AnonymousActivityContainerCallbackReceiver(
+    const ActivityContainerCallbacks& callbacks) {
     Adopt(OnBeforeShow, callbacks.onBeforeShow);
     Adopt(OnAfterShow, callbacks.onAfterShow);
     Adopt(OnBeforeHide, callbacks.onBeforeHide);
     Adopt(OnAfterHide, callbacks.onAfterHide);
 }
 
-void ActivityContainerExtensions::AddCallbackReceiver(ActivityContainer& self, const ActivityContainerCallbacks& callbacks) {
+void ActivityContainerExtensions::AddCallbackReceiver(ActivityContainer& self,
+                                                      const ActivityContainerCallbacks& callbacks) {
     self.AddCallbackReceiver(std::make_shared<AnonymousActivityContainerCallbackReceiver>(callbacks));
 }
 
@@ -32,7 +35,8 @@ void ActivityContainerExtensions::AddCallbackReceiver(ActivityContainer& self, A
     };
     const ActivityContainerCallbacks filtered{filter(callbacks.onBeforePush), filter(callbacks.onAfterPush),
                                               filter(callbacks.onBeforePop), filter(callbacks.onAfterPop)};
-    AddReceiverUntilDestroyed(self, std::make_shared<AnonymousActivityContainerCallbackReceiver>(filtered), activity.Node());
+    AddReceiverUntilDestroyed(self, std::make_shared<AnonymousActivityContainerCallbackReceiver>(filtered),
+                              activity.Node());
 }
 
 }  // namespace Orvane

@@ -42,7 +42,8 @@ struct ActivityContainerCallbacks {
 };
 
 /// A receiver for an activity container, built from callbacks.
-class AnonymousActivityContainerCallbackReceiver final : public AnonymousHooks, public IActivityContainerCallbackReceiver {
+class AnonymousActivityContainerCallbackReceiver final : public AnonymousHooks,
+                                                         public IActivityContainerCallbackReceiver {
 public:
     explicit AnonymousActivityContainerCallbackReceiver(const ActivityContainerCallbacks& callbacks = {});
 

@@ -34,10 +34,10 @@ Engine::Task<> Modal::BeforeEnterAsync(bool push, const Args& args) {
 
 Engine::Task<> Modal::EnterAsync(bool push, bool playAnimation, const Modal* partnerModal) {
     if (push) {
- return MoveIn(playAnimation ? GetAnimation(true, partnerModal) : nullptr, partnerModal);
+        return MoveIn(playAnimation ? GetAnimation(true, partnerModal) : nullptr, partnerModal);
     }
- SetTransitionProgress(1);
- return {};
+    SetTransitionProgress(1);
+    return {};
 }
 
 void Modal::AfterEnter(bool push, const Args& args) {
@@ -55,10 +55,10 @@ Engine::Task<> Modal::BeforeExitAsync(bool push, const Args& args) {
 
 Engine::Task<> Modal::ExitAsync(bool push, bool playAnimation, const Modal* partnerModal) {
     if (!push) {
- return MoveOut(playAnimation ? GetAnimation(false, partnerModal) : nullptr, partnerModal);
+        return MoveOut(playAnimation ? GetAnimation(false, partnerModal) : nullptr, partnerModal);
     }
- SetTransitionProgress(1);
- return {};
+    SetTransitionProgress(1);
+    return {};
 }
 
 void Modal::AfterExit(bool push, const Args& args) {

@@ -33,8 +33,8 @@ public:
 
     /// Moves a stacked modal to the top and initialises it again. Does nothing for a path that is not stacked.
     Engine::Task<> BringToFrontAsync(ModalOptions options, bool ignoreFront, Args args = {}) {
- co_await BringToFrontAsyncInternal(std::move(options), ignoreFront, std::move(args));
-}
+        co_await BringToFrontAsyncInternal(std::move(options), ignoreFront, std::move(args));
+    }
     void BringToFront(ModalOptions options, bool ignoreFront, Args args = {}) {
         BringToFrontAsync(std::move(options), ignoreFront, std::move(args)).Forget();
     }

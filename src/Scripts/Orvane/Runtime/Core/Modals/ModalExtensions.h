@@ -20,13 +20,16 @@ inline auto AddLifecycleEvent(Modal& self, StackLifecycleCallbacks callbacks, in
 /// Watching a modal container with callbacks instead of a class.
 namespace ModalContainerExtensions {
 
-inline void AddCallbackReceiver(ModalContainer& self, const AnonymousModalContainerCallbackReceiver::Callbacks& callbacks) {
+inline void AddCallbackReceiver(ModalContainer& self,
+                                const AnonymousModalContainerCallbackReceiver::Callbacks& callbacks) {
     self.AddCallbackReceiver(std::make_shared<AnonymousModalContainerCallbackReceiver>(callbacks));
 }
 
 /// Watches the pushes and pops of one modal, for as long as the container lives.
-inline void AddCallbackReceiver(ModalContainer& self, Modal& modal, const AnonymousModalContainerCallbackReceiver::PartnerCallbacks& callbacks) {
-    AddReceiverUntilDestroyed(self, std::make_shared<AnonymousModalContainerCallbackReceiver>(modal, callbacks), self.Node());
+inline void AddCallbackReceiver(ModalContainer& self, Modal& modal,
+                                const AnonymousModalContainerCallbackReceiver::PartnerCallbacks& callbacks) {
+    AddReceiverUntilDestroyed(self, std::make_shared<AnonymousModalContainerCallbackReceiver>(modal, callbacks),
+                              self.Node());
 }
 
 }  // namespace ModalContainerExtensions

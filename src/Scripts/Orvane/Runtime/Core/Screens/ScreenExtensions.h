@@ -20,13 +20,16 @@ inline auto AddLifecycleEvent(Screen& self, StackLifecycleCallbacks callbacks, i
 /// Watching a screen container with callbacks instead of a class.
 namespace ScreenContainerExtensions {
 
-inline void AddCallbackReceiver(ScreenContainer& self, const AnonymousScreenContainerCallbackReceiver::Callbacks& callbacks) {
+inline void AddCallbackReceiver(ScreenContainer& self,
+                                const AnonymousScreenContainerCallbackReceiver::Callbacks& callbacks) {
     self.AddCallbackReceiver(std::make_shared<AnonymousScreenContainerCallbackReceiver>(callbacks));
 }
 
 /// Watches the pushes and pops of one screen, for as long as the container lives.
-inline void AddCallbackReceiver(ScreenContainer& self, Screen& screen, const AnonymousScreenContainerCallbackReceiver::PartnerCallbacks& callbacks) {
-    AddReceiverUntilDestroyed(self, std::make_shared<AnonymousScreenContainerCallbackReceiver>(screen, callbacks), self.Node());
+inline void AddCallbackReceiver(ScreenContainer& self, Screen& screen,
+                                const AnonymousScreenContainerCallbackReceiver::PartnerCallbacks& callbacks) {
+    AddReceiverUntilDestroyed(self, std::make_shared<AnonymousScreenContainerCallbackReceiver>(screen, callbacks),
+                              self.Node());
 }
 
 }  // namespace ScreenContainerExtensions

@@ -59,7 +59,9 @@ public:
 
     Engine::Task<> ShowAsync(int sheetId, bool playAnimation, Args args = {});
     Engine::Task<> ShowAsync(std::string resourcePath, bool playAnimation, Args args = {});
-    void Show(int sheetId, bool playAnimation, Args args = {}) { ShowAsync(sheetId, playAnimation, std::move(args)).Forget(); }
+    void Show(int sheetId, bool playAnimation, Args args = {}) {
+        ShowAsync(sheetId, playAnimation, std::move(args)).Forget();
+    }
     void Show(std::string resourcePath, bool playAnimation, Args args = {}) {
         ShowAsync(std::move(resourcePath), playAnimation, std::move(args)).Forget();
     }

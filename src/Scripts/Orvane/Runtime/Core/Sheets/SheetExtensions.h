@@ -57,8 +57,12 @@ public:
         Adopt(OnAfterHide, callbacks.onAfterHide);
     }
 
-    void BeforeShow(Ref enterSheet, Ref exitSheet, Args args) override { OnBeforeShow.Invoke(enterSheet, exitSheet, args); }
-    void AfterShow(Ref enterSheet, Ref exitSheet, Args args) override { OnAfterShow.Invoke(enterSheet, exitSheet, args); }
+    void BeforeShow(Ref enterSheet, Ref exitSheet, Args args) override {
+        OnBeforeShow.Invoke(enterSheet, exitSheet, args);
+    }
+    void AfterShow(Ref enterSheet, Ref exitSheet, Args args) override {
+        OnAfterShow.Invoke(enterSheet, exitSheet, args);
+    }
     void BeforeHide(Ref exitSheet, Args args) override { OnBeforeHide.Invoke(exitSheet, args); }
     void AfterHide(Ref exitSheet, Args args) override { OnAfterHide.Invoke(exitSheet, args); }
 

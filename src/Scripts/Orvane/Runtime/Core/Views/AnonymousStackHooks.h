@@ -81,10 +81,9 @@ public:
 
     /// Passes on only the pushes in which `view` enters and the pops in which it exits.
     AnonymousStackCallbackReceiver(Ref view, const PartnerCallbacks& callbacks)
-        : AnonymousStackCallbackReceiver(Callbacks{About(view, true, callbacks.onBeforePush),
-                                                   About(view, true, callbacks.onAfterPush),
-                                                   About(view, false, callbacks.onBeforePop),
-                                                   About(view, false, callbacks.onAfterPop)}) {}
+        : AnonymousStackCallbackReceiver(
+              Callbacks{About(view, true, callbacks.onBeforePush), About(view, true, callbacks.onAfterPush),
+                        About(view, false, callbacks.onBeforePop), About(view, false, callbacks.onAfterPop)}) {}
 
     void BeforePush(Ref enter, Ref exit, Args args) override { OnBeforePush.Invoke(enter, exit, args); }
     void AfterPush(Ref enter, Ref exit, Args args) override { OnAfterPush.Invoke(enter, exit, args); }
