@@ -18,6 +18,7 @@ constexpr int DEEPEST_NESTING = 32;
 /// Writes the text directly: a save follows every change, and a JSON tree on the way would double its cost.
 struct Writer {
     std::string& Text;
+    bool Indents = true;
     int Depth = 0;
 
     void operator()(std::monostate) { Text += "null"; }
@@ -60,14 +61,21 @@ struct Writer {
         Text += open;
         ++Depth;
         for (const auto& item : items) {
-            Text.append(&item == items.data() ? "\n" : ",\n").append(2 * Depth, ' ');
+            Text += &item == items.data() ? "" : Indents ? "," : ", ";
+            BreakLine();
             write(item);
         }
         --Depth;
         if (!items.empty()) {
-            Text.append("\n").append(2 * Depth, ' ');
+            BreakLine();
         }
         Text += close;
+    }
+
+    void BreakLine() {
+        if (Indents) {
+            Text.append("\n").append(2 * Depth, ' ');
+        }
     }
 };
 
@@ -107,6 +115,14 @@ Value Read(const Json& json) {
 
 }  // namespace
 
+ValueMap::ValueMap() = default;
+ValueMap::ValueMap(std::initializer_list<Entry> entries) : _entries(entries) {}
+
+const Value& ValueMap::At(std::string_view name) const {
+    const Value* value = Find(name);
+    return value ? *value : throw ConversionError(fmt::format("{} is missing", name));
+}
+
 const Value* ValueMap::Find(std::string_view name) const {
     const auto found = std::ranges::find(_entries, name, &Entry::first);
     return found == _entries.end() ? nullptr : &found->second;
@@ -132,6 +148,12 @@ std::string ValueMap::ToJson() const {
     std::string text;
     Writer{text}(*this);
     return text + '\n';
+}
+
+std::string ValueMap::ToJsonLine() const {
+    std::string text;
+    Writer{.Text = text, .Indents = false}(*this);
+    return text;
 }
 
 ValueMap ValueMap::FromJson(std::string_view text) {

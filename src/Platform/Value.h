@@ -3,6 +3,7 @@
 #include "Engine/Core/Clock.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -26,8 +27,13 @@ class ValueMap {
 public:
     using Entry = std::pair<std::string, Value>;
 
+    ValueMap();
+    ValueMap(std::initializer_list<Entry> entries);
+
     /// Null when the name is absent.
     const Value* Find(std::string_view name) const;
+    /// Throws ConversionError when the name is absent.
+    const Value& At(std::string_view name) const;
     void Set(std::string_view name, Value value);
     void Erase(std::string_view name);
     const std::vector<Entry>& Entries() const { return _entries; }
@@ -36,6 +42,8 @@ public:
     /// Indented JSON that keeps the kinds apart: a double always has a point or an exponent, and a timestamp is written
     /// as {"$timestamp": "2030-01-01T12:00:00Z"}.
     std::string ToJson() const;
+    /// The same on one line.
+    std::string ToJsonLine() const;
     /// Throws ConversionError.
     static ValueMap FromJson(std::string_view text);
 

@@ -1,10 +1,14 @@
 #include "Scripts/Components.h"
 
 #include "Engine/Scene/ComponentRegistry.h"
+#include "Scripts/Ads/Components.h"
+#include "Scripts/Authentication/Components.h"
 #include "Scripts/Campaign/Components.h"
 #include "Scripts/Character/Components.h"
+#include "Scripts/InAppReview/Components.h"
 #include "Scripts/MainQuest/Components.h"
 #include "Scripts/Money/Components.h"
+#include "Scripts/MyAppsflyer/Components.h"
 #include "Scripts/Notification/Components.h"
 #include "Scripts/Orvane/Runtime/Components.h"
 #include "Scripts/Orvane/Service/UIController.h"
@@ -23,6 +27,10 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
     MainQuest::RegisterComponents(registry);
     Notification::RegisterComponents(registry);
     Campaign::RegisterComponents(registry);
+    Ads::RegisterComponents(registry);
+    Authentication::RegisterComponents(registry);
+    InAppReview::RegisterComponents(registry);
+    MyAppsflyer::RegisterComponents(registry);
     Money::RegisterComponents(registry);
     Character::RegisterComponents(registry);
     Orvane::RegisterComponents(registry);

@@ -4,6 +4,7 @@
 #include "Engine/Core/Strings.h"
 #include "Engine/Scene/Scene.h"
 #include "Platform/Network.h"
+#include "Platform/Online.h"
 #include "Scripts/Game.h"
 #include "Scripts/Gameplay/GameplayController.h"
 #include "Scripts/Money/MoneyService.h"
@@ -98,6 +99,14 @@ void SwitchNetwork(std::string_view state) {
     App().Instance<Platform::Network>().Reachability = state == "on" ? local_network : none;
 }
 
+Platform::CloudFault FaultNamed(std::string_view name) {
+    using enum Platform::CloudFault;
+    if (name != "cloud-read" && name != "cloud-write" && name != "none") {
+        throw Failure(fmt::format("cloud-read, cloud-write or none can fail, not {}", name));
+    }
+    return name == "cloud-read" ? read : name == "cloud-write" ? write : none;
+}
+
 void Run(Driver& driver, Arguments arguments, Json& answer) {
     const std::string_view verb = arguments.Word();
     if (verb == "wait") {
@@ -116,6 +125,8 @@ void Run(Driver& driver, Arguments arguments, Json& answer) {
         driver.Type(path, arguments.Rest());
     } else if (verb == "network") {
         SwitchNetwork(arguments.Word());
+    } else if (verb == "fail") {
+        App().Instance<Platform::Faults>().Cloud = FaultNamed(arguments.Word());
     } else if (verb == "shot") {
         driver.Screenshot(arguments.Rest());
     } else if (verb == "state") {

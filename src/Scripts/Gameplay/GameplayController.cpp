@@ -4,8 +4,10 @@
 #include "Engine/Async/Waits.h"
 #include "Engine/Core/Names.h"
 #include "Engine/Scene/Scene.h"
+#include "Scripts/Ads/AdsService.h"
 #include "Scripts/Orvane/Service/UIService.h"
 #include "Scripts/Player/Initialize.h"
+#include "Scripts/Player/PlayerService.h"
 #include "Scripts/Pooling/PoolService.h"
 #include "common/SingleBehaviour.h"
 
@@ -69,7 +71,9 @@ Engine::Task<> GameplayController::OpenGameplayMode(GameplayMode gameplayMode) {
 }
 
 void GameplayController::LoadTimeScaleWhenStartModeBattle() const {
-    SingleBehaviour::Of<Initialize>().SetTimeScale(1);
+    const bool isBattle = _currentMode != GameplayMode::loading && _currentMode != GameplayMode::none;
+    SingleBehaviour::Of<Initialize>().SetTimeScale(isBattle ? PlayerService::AdsService().GetCurrentX2SpeedTimeScale()
+                                                            : 1);
 }
 
 }  // namespace Gameplay

@@ -2,8 +2,14 @@
 
 #include "Engine/Application.h"
 #include "Engine/Async/Waits.h"
+#include "Engine/Scene/Fields.h"
+#include "Platform/Deployment.h"
+#include "Scripts/Authentication/AuthService.h"
 #include "Scripts/Gameplay/GameplayController.h"
 #include "Scripts/MessagePubSub/MessageExtension.h"
+#include "Scripts/MyAppsflyer/AppsflyerListener.h"
+#include "Scripts/MyAppsflyer/AppsflyerService.h"
+#include "Scripts/MyFirebase/FirebaseService.h"
 #include "Scripts/Orvane/Service/UIController.h"
 #include "Scripts/Orvane/Service/UIService.h"
 #include "Scripts/Player/PlayerService.h"
@@ -15,7 +21,13 @@ namespace {
 constexpr int HAND_OVER_FRAMES = 10;
 }
 
+void Initialize::Bind(Engine::Fields& fields) {
+    Component::Bind(fields);
+    fields.Add("appsflyerListener", appsflyerListener);
+}
+
 void Initialize::OnCreate() {
+    googleWebClientId = Platform::Deployment::Get().SignInClientId;
     InitData().Forget();
     SetForceFrameRate();
     SetTimeScale(1);
@@ -34,9 +46,10 @@ void Initialize::SetForceFrameRate() {
 }
 
 Engine::Task<> Initialize::InitData() {
-    // The layers of the interface exist once the first scene's start hooks have run.
-    co_await Engine::NextFrame();
-    PlayerService::AllServices();
+    // This takes at least a frame, in which the first scene's start hooks make the layers of the interface.
+    co_await Singleton::Of<MyFirebase::FirebaseService>().Initialize();
+    Singleton::Of<MyAppsflyer::AppsflyerService>().Initialize(*this);
+    PlayerService::AuthService().OnLogin();
     SingleBehaviour::Of<Sound::SoundService>();
     SingleBehaviour::Of<UI::UIController>();
     co_await Singleton::Of<Gameplay::GameplayController>().OpenGameplayMode(Gameplay::GameplayMode::loading);

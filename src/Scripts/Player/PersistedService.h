@@ -22,11 +22,36 @@ public:
         }
     }
 
-    void SavePlayerCollection() final { Holder().SaveOffline(_playerCollection); }
+    void SavePlayerCollection() final {
+        const bool isSuperseded = Holder().SnapshotFromDevice && Holder().SnapshotFromDevice != _playerCollection;
+        if (!isSuperseded) {
+            Holder().SaveOffline(_playerCollection);
+        }
+    }
 
     void ReloadPlayerCollection() override {
         const std::shared_ptr<T> saved = Holder().template GetSnapshot<T>();
         _playerCollection = saved ? saved : std::make_shared<T>();
+    }
+
+    void SyncPlayerId() final {
+        Collection().PlayerId = SignedInPlayerId();
+        SavePlayerCollection();
+    }
+
+    Engine::Task<bool> SaveOverride(bool selectOnline) override {
+        if (selectOnline && Holder().CloudReadFailed()) {
+            return Engine::FromResult(false);
+        }
+        std::shared_ptr<T> data = Holder().template GetSnapshot<T>(selectOnline);
+        if (!data) {
+            // A live collection that has never been saved is the device's all the same.
+            data = selectOnline ? std::make_shared<T>() : _playerCollection;
+        }
+        if (const std::string playerId = SignedInPlayerId(); !playerId.empty()) {
+            data->PlayerId = playerId;
+        }
+        return Singleton::Of<SaveLoad::SaveLoadService>().SaveOverride(Name, data);
     }
 
 protected:

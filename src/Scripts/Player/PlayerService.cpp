@@ -1,9 +1,12 @@
 #include "Scripts/Player/PlayerService.h"
 
 #include "Engine/Application.h"
+#include "Scripts/Ads/AdsService.h"
+#include "Scripts/Authentication/AuthService.h"
 #include "Scripts/Campaign/CampaignService.h"
 #include "Scripts/DailyQuest/DailyQuestService.h"
 #include "Scripts/Effect/EffectService.h"
+#include "Scripts/InAppReview/InAppReviewService.h"
 #include "Scripts/Item/ItemService.h"
 #include "Scripts/MainQuest/MainQuestService.h"
 #include "Scripts/MessagePubSub/MessageExtension.h"
@@ -24,6 +27,8 @@ Player::ServiceRegistry& Registry() {
         return *registry;
     }
     auto& registry = Engine::App().Instance<Player::ServiceRegistry>();
+    registry.Add<Authentication::AuthService>();
+    registry.Add<Ads::AdsService>();
     registry.Add<Money::MoneyService>();
     registry.Add<Campaign::CampaignService>();
     registry.Add<Item::ItemService>();
@@ -31,6 +36,7 @@ Player::ServiceRegistry& Registry() {
     registry.Add<Setting::SettingService>();
     registry.Add<DailyQuest::DailyQuestService>();
     registry.Add<Pet::PetService>();
+    registry.Add<InAppReview::InAppReviewService>();
     registry.SetUpAll();
     return registry;
 }
@@ -39,6 +45,14 @@ Player::ServiceRegistry& Registry() {
 
 const std::vector<Player::PlayerServiceBase*>& AllServices() {
     return Registry().All();
+}
+
+Authentication::AuthService& AuthService() {
+    return Registry().Get<Authentication::AuthService>();
+}
+
+Ads::AdsService& AdsService() {
+    return Registry().Get<Ads::AdsService>();
 }
 
 Money::MoneyService& MoneyService() {
@@ -69,6 +83,10 @@ Pet::PetService& PetService() {
     return Registry().Get<Pet::PetService>();
 }
 
+InAppReview::InAppReviewService& InAppReviewService() {
+    return Registry().Get<InAppReview::InAppReviewService>();
+}
+
 Effect::EffectService& EffectService() {
     return Engine::App().Instance<Effect::EffectService>();
 }
@@ -80,6 +98,7 @@ bool IsCheating() {
 void ChangeCheatStatus() {
     Engine::App().Instance<DeveloperMode>().IsOn = !IsCheating();
     MessageExtension::Pub(MessagePubSub::MessageId::cheat_status_change);
+    AuthService().OnUseCheat();
 }
 
 }  // namespace PlayerService

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "Engine/Async/Task.h"
 #include "Engine/Core/Ref.h"
 #include "Scripts/Player/PlayerCollectionName.h"
+
+#include <string>
 
 namespace Player {
 
@@ -21,6 +24,15 @@ public:
     /// Takes the device copy as the live collection, or a new one when there is none. A service that builds working
     /// objects on its collection overrides this to release them first and rebuild them afterwards.
     virtual void ReloadPlayerCollection() = 0;
+    /// Gives the live collection the signed-in account's id, and saves it.
+    virtual void SyncPlayerId() = 0;
+    /// Makes the cloud copy or the device copy that of both sides, and says whether both were written. A live
+    /// collection that this supersedes stays until the next reload, but is no longer saved.
+    virtual Engine::Task<bool> SaveOverride(bool selectOnline) = 0;
+
+protected:
+    /// Empty when nobody is signed in.
+    static std::string SignedInPlayerId();
 };
 
 }  // namespace Player

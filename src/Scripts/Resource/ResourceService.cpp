@@ -1,9 +1,11 @@
 #include "Scripts/Resource/ResourceService.h"
 
+#include "Scripts/Ads/AdsService.h"
 #include "Scripts/Item/ItemService.h"
 #include "Scripts/Money/MoneyService.h"
 #include "Scripts/Pet/PetService.h"
 #include "Scripts/Player/PlayerService.h"
+#include "Scripts/Tracking/Firebase/FirebaseResourceTracker.h"
 
 namespace ResourceService {
 
@@ -17,6 +19,8 @@ void Grant(const ResourceItem& reward) {
     case ResourceType::money:
         PlayerService::MoneyService().AddMoney(static_cast<MoneyType>(reward.ResourceId), reward.ResourceBigNumber);
         break;
+    case ResourceType::x2_speed_permanent: PlayerService::AdsService().OnPurchaseX2SpeedPermanent(); break;
+    case ResourceType::remove_ad: PlayerService::AdsService().OnPurchaseRemoveAds(); break;
     case ResourceType::item:
         PlayerService::ItemService().OnEarnItem(reward.ResourceId, reward.ResourceBigNumber.GetValueInInteger());
         break;
@@ -29,9 +33,17 @@ void Grant(const ResourceItem& reward) {
 
 }  // namespace
 
-void Add(ResourceItem reward, [[maybe_unused]] EarnSource earnSource, [[maybe_unused]] const SourceId& earnSourceId,
-         [[maybe_unused]] ResourceFromType fromType) {
+void Add(ResourceItem reward, EarnSource earnSource, const SourceId& earnSourceId, ResourceFromType fromType) {
     Grant(reward);
+
+    auto& tracker = Singleton::Of<Tracking::FirebaseResourceTracker>();
+    // Without ads, what an ad would have given has been paid for.
+    if (fromType == ResourceFromType::iap ||
+        (fromType == ResourceFromType::ads && PlayerService::AdsService().RemoveAdsActive())) {
+        tracker.LogBuyResource(reward, earnSource, earnSourceId.value_or(""));
+    } else if (fromType == ResourceFromType::normal || fromType == ResourceFromType::ads) {
+        tracker.LogEarnResource(reward, earnSource, earnSourceId.value_or(""));
+    }
 }
 
 void AddAll(std::vector<ResourceItem> rewards, EarnSource earnSource, const SourceId& earnSourceId,
@@ -46,9 +58,12 @@ void AddMoney(MoneyType moneyType, const BigNumber& value, EarnSource earnSource
     Add({moneyType, value}, earnSource, earnSourceId, fromType);
 }
 
-void SubMoney(MoneyType moneyType, BigNumber value, [[maybe_unused]] SpendSource spendSource,
-              [[maybe_unused]] const SourceId& spendSourceId) {
+void SubMoney(MoneyType moneyType, BigNumber value, SpendSource spendSource, const SourceId& spendSourceId) {
     PlayerService::MoneyService().SubMoney(moneyType, value);
+    if (spendSource != SpendSource::none) {
+        Singleton::Of<Tracking::FirebaseResourceTracker>().LogSpendResource({moneyType, value}, spendSource,
+                                                                            spendSourceId.value_or(""));
+    }
 }
 
 double GetRemainValue(ResourceType resourceType, int resourceId) {

@@ -1,23 +1,31 @@
 #pragma once
 
+#include "Engine/Async/Task.h"
 #include "Scripts/Player/BasePlayerCollection.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace SaveLoad {
 
-/// The stored copies of one collection.
-class SaveLoadHolder {
+/// The stored copies of one collection: the device's and the cloud's.
+class SaveLoadHolder final : public Engine::Object {
 public:
     using Collection = std::shared_ptr<Player::BasePlayerCollection>;
 
     explicit SaveLoadHolder(std::string collectionName);
 
-    /// The device copy: the very object that was saved last, so usually the service's live collection. The file is read
-    /// at the first request. Null when nothing has been saved.
+    /// The device copy is the very object that was saved last, so usually the service's live collection; its file is
+    /// read at the first request. The cloud copy is a new object each time. Null when that side has none.
     template <class T>
-    std::shared_ptr<T> GetSnapshot() {
+    std::shared_ptr<T> GetSnapshot(bool fromOnline = false) {
+        if (!_makeBlank) {
+            _makeBlank = []() -> Collection { return std::make_shared<T>(); };
+        }
+        if (fromOnline) {
+            return std::dynamic_pointer_cast<T>(ConvertCloudCopy());
+        }
         if (!_isLoaded) {
             LoadOffline(std::make_shared<T>());
         }
@@ -29,12 +37,26 @@ public:
     /// Fills `blank` from the device and makes it the device copy; there is none when the device has no entry.
     void LoadOffline(Collection blank);
 
+    /// Writes `data`, or else the device copy, to the cloud. For an account that is not bound there is nothing to do,
+    /// which counts as success.
+    Engine::Task<bool> SaveOnline(std::string playerId, Collection data = nullptr);
+    /// Replaces the cloud copy. False when the read failed or the document makes no sense, as opposed to its absence.
+    Engine::Task<bool> LoadOnline(std::string playerId);
+    /// True after such a failure: the cloud may hold a copy although there is none here.
+    bool CloudReadFailed() const { return _cloudReadFailed; }
+
     Collection SnapshotFromDevice;
+    std::optional<Platform::ValueMap> SnapshotFromFirestore;
 
 private:
+    Collection ConvertCloudCopy() const;
+
     std::string _collectionName;
     std::string _filePath;
     bool _isLoaded = false;
+    bool _cloudReadFailed = false;
+    /// Makes a collection of the class that was first asked for.
+    Collection (*_makeBlank)() = nullptr;
 };
 
 }  // namespace SaveLoad

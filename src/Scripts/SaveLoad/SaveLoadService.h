@@ -1,24 +1,37 @@
 #pragma once
 
+#include "Engine/Async/Task.h"
 #include "Scripts/Player/PlayerCollectionName.h"
 #include "Scripts/SaveLoad/SaveLoadHolder.h"
 
 #include <map>
+#include <vector>
 
 namespace SaveLoad {
 
 /// The save layer: one holder of stored copies for each collection.
-class SaveLoadService {
+class SaveLoadService final : public Engine::Object {
 public:
     SaveLoadHolder& GetSaveLoadHolder(Player::PlayerCollectionName collection);
 
     template <class T>
-    std::shared_ptr<T> GetSnapshot(Player::PlayerCollectionName collection) {
-        return GetSaveLoadHolder(collection).GetSnapshot<T>();
+    std::shared_ptr<T> GetSnapshot(Player::PlayerCollectionName collection, bool fromOnline = false) {
+        return GetSaveLoadHolder(collection).GetSnapshot<T>(fromOnline);
     }
+
+    /// Makes `data` the device copy at once and, for a bound account, the cloud document of its own player id. False
+    /// when either write failed.
+    Engine::Task<bool> SaveOverride(Player::PlayerCollectionName collection, SaveLoadHolder::Collection data);
+
+    /// Reads every cloud copy of the signed-in account. Only after true does a missing copy mean that the cloud has
+    /// none.
+    Engine::Task<bool> LoadOnlineAll();
 
 private:
     std::map<Player::PlayerCollectionName, SaveLoadHolder> _collections;
 };
+
+/// Waits for all, and says whether each gave true.
+Engine::Task<bool> AllSucceed(std::vector<Engine::Task<bool>> tasks);
 
 }  // namespace SaveLoad

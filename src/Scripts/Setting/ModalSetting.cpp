@@ -40,7 +40,7 @@ void ModalSetting::OnClickSaveLoad() {
 }
 
 void ModalSetting::OnClickSupport() {
-    Engine::App().Desktop().OpenUrl(Engine::App().Instance<Platform::Deployment>().SupportUrl);
+    Engine::App().Desktop().OpenUrl(Platform::Deployment::Get().SupportUrl);
 }
 
 void ModalSetting::OnClickClose() {

@@ -1,0 +1,123 @@
+#include "Platform/DocumentStore.h"
+
+#include "Engine/Async/Waits.h"
+
+#include <sqlite3.h>
+
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+namespace Platform {
+namespace {
+
+constexpr int BUSY_TIMEOUT_MS = 2000;
+
+/// An open database. Closing it rolls back a transaction that was not committed.
+class Database {
+public:
+    Database(const std::filesystem::path& file, int flags) {
+        sqlite3* handle = nullptr;
+        const int status = sqlite3_open_v2(file.c_str(), &handle, flags, nullptr);
+        _handle.reset(handle);
+        Check(status);
+        sqlite3_busy_timeout(handle, BUSY_TIMEOUT_MS);
+    }
+
+    /// Runs one statement, and gives the first column of its first row when it has one.
+    std::optional<std::string> Run(const char* sql, std::initializer_list<std::string_view> parameters = {}) {
+        sqlite3_stmt* statement = nullptr;
+        Check(sqlite3_prepare_v2(_handle.get(), sql, -1, &statement, nullptr));
+        const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> owner(statement, &sqlite3_finalize);
+        for (int index = 0; const std::string_view text : parameters) {
+            Check(sqlite3_bind_text(statement, ++index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC));
+        }
+        if (const int status = sqlite3_step(statement); status != SQLITE_ROW) {
+            Check(status);
+            return std::nullopt;
+        }
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        return text ? text : "";
+    }
+
+private:
+    void Check(int status) const {
+        if (status != SQLITE_OK && status != SQLITE_DONE) {
+            throw ServiceError(sqlite3_errmsg(_handle.get()));
+        }
+    }
+
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> _handle{nullptr, &sqlite3_close};
+};
+
+}  // namespace
+
+Engine::Task<std::optional<ValueMap>> DocumentReference::Get() const {
+    const auto body = co_await Store->Enqueue({.Collection = Collection, .Id = Id});
+    co_return body ? std::optional{ValueMap::FromJson(*body)} : std::nullopt;
+}
+
+Engine::Task<> DocumentReference::Set(const ValueMap& body) const {
+    co_await Store->Enqueue({.Collection = Collection, .Id = Id, .Body = body.ToJsonLine()});
+}
+
+DocumentReference DocumentStore::Document(std::string collection, std::string id) {
+    return {this, std::move(collection), std::move(id)};
+}
+
+Engine::Task<std::optional<std::string>> DocumentStore::Enqueue(Request request) {
+    const bool writes = request.Body.has_value();
+    Batch& batch = writes ? _writes : _reads;
+    if (batch.empty()) {
+        ServeNextFrame(writes).Forget();
+    }
+    return batch.emplace_back(std::move(request)).Answer.GetTask();
+}
+
+Engine::Task<> DocumentStore::ServeNextFrame(bool writes) {
+    co_await Engine::NextFrame();
+    Batch batch = std::exchange(writes ? _writes : _reads, {});
+    std::exception_ptr failure;
+    try {
+        writes ? Write(batch) : Read(batch);
+    } catch (const std::exception&) {
+        failure = std::current_exception();
+    }
+    for (const Request& request : batch) {
+        failure ? request.Answer.SetException(failure) : request.Answer.SetResult(request.Body);
+    }
+}
+
+void DocumentStore::Read(Batch& batch) const {
+    RequireConnection(CloudFault::read);
+    if (!exists(_file)) {
+        return;
+    }
+    // Writable, because a reader may have to roll back what a killed writer left.
+    Database database(_file, SQLITE_OPEN_READWRITE);
+    database.Run("BEGIN");
+    if (!database.Run("SELECT name FROM sqlite_master WHERE name = 'documents'")) {
+        return;
+    }
+    for (Request& request : batch) {
+        request.Body = database.Run("SELECT body FROM documents WHERE collection = ? AND id = ?",
+                                    {request.Collection, request.Id});
+    }
+}
+
+void DocumentStore::Write(const Batch& batch) const {
+    RequireConnection(CloudFault::write);
+    create_directories(absolute(_file).parent_path());
+    Database database(_file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    database.Run("BEGIN IMMEDIATE");
+    database.Run(
+        "CREATE TABLE IF NOT EXISTS documents"
+        "(collection TEXT NOT NULL, id TEXT NOT NULL, body TEXT NOT NULL, PRIMARY KEY (collection, id))");
+    for (const Request& request : batch) {
+        database.Run("INSERT OR REPLACE INTO documents(collection, id, body) VALUES (?, ?, ?)",
+                     {request.Collection, request.Id, *request.Body});
+    }
+    database.Run("COMMIT");
+}
+
+}  // namespace Platform

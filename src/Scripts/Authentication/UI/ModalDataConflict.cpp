@@ -1,0 +1,105 @@
+#include "Scripts/Authentication/UI/ModalDataConflict.h"
+
+#include "Engine/Scene/Fields.h"
+#include "Engine/Ui/Button.h"
+#include "Scripts/Authentication/AuthService.h"
+#include "Scripts/Authentication/UI/DataConflictElement.h"
+#include "Scripts/Campaign/CampaignHelper.h"
+#include "Scripts/Campaign/PlayerCampaignCollection.h"
+#include "Scripts/Gameplay/GameplayController.h"
+#include "Scripts/Localize/LocalizeService.h"
+#include "Scripts/MainQuest/PlayerMainQuestCollection.h"
+#include "Scripts/Money/PlayerMoneyCollection.h"
+#include "Scripts/Orvane/Service/UIService.h"
+#include "Scripts/Player/PlayerService.h"
+#include "Scripts/Utils/UtilityGame.h"
+
+namespace Authentication {
+namespace {
+
+using Player::PlayerCollectionName;
+
+template <class T>
+std::shared_ptr<T> CopyOrDefaults(PlayerCollectionName name, bool fromOnline) {
+    const auto copy = Singleton::Of<SaveLoad::SaveLoadService>().GetSnapshot<T>(name, fromOnline);
+    return copy ? copy : std::make_shared<T>();
+}
+
+void ShowSide(DataConflictElement& element, bool fromOnline) {
+    using enum PlayerCollectionName;
+    const auto money = CopyOrDefaults<Money::PlayerMoneyCollection>(player_money, fromOnline);
+    const auto campaign = CopyOrDefaults<Campaign::PlayerCampaignCollection>(player_campaign, fromOnline);
+    const auto quests = CopyOrDefaults<MainQuest::PlayerMainQuestCollection>(player_main_quest, fromOnline);
+    const auto auth = CopyOrDefaults<PlayerAuthCollection>(player_auth, fromOnline);
+    element.InitData(money->GetMoney(Money::MoneyType::gem),
+                     CampaignHelper::GetAgeId(campaign->CurrentTimeline, campaign->CurrentAge),
+                     quests->CurrentMainQuest->QuestId, fromOnline, auth->LastTimeSave);
+}
+
+/// Tells the player of a failure.
+bool Succeeded(int logicCode) {
+    if (logicCode != Base::LogicCode::SUCCESS) {
+        UIService::ShowLogicCode(logicCode);
+    }
+    return logicCode == Base::LogicCode::SUCCESS;
+}
+
+bool IsConnected() {
+    return UtilityGame::CheckInternetConnection() || Succeeded(Base::LogicCode::NEED_CONNECT_INTERNET);
+}
+
+}  // namespace
+
+void ModalDataConflict::Bind(Engine::Fields& fields) {
+    Modal::Bind(fields);
+    fields.Add("localDataElement", localDataElement);
+    fields.Add("cloudDataElement", cloudDataElement);
+    fields.Add("selectLocalBtn", selectLocalBtn);
+    fields.Add("selectCloudBtn", selectCloudBtn);
+    fields.Add("closeBtn", closeBtn);
+}
+
+void ModalDataConflict::OnCreate() {
+    Modal::OnCreate();
+    selectLocalBtn->OnClick.Add(this, &ModalDataConflict::OnClickLocal);
+    selectCloudBtn->OnClick.Add(this, &ModalDataConflict::OnClickCloud);
+    closeBtn->OnClick.Add(this, [this] { UIService::CloseModal(Node()); });
+}
+
+Engine::Task<> ModalDataConflict::Initialize(Orvane::Args) {
+    ShowSide(*localDataElement, false);
+    ShowSide(*cloudDataElement, true);
+    return {};
+}
+
+void ModalDataConflict::OnClickLocal() {
+    UIService::OpenModalPopupConfirm(LocalizeService::GetLocalizedString("sure_to_select_data_local"),
+                                     [self = Engine::Ref{this}] { self->OnConfirmSelectLocal().Forget(); });
+}
+
+void ModalDataConflict::OnClickCloud() {
+    UIService::OpenModalPopupConfirm(LocalizeService::GetLocalizedString("sure_to_select_data_cloud"),
+                                     [] { OnConfirmSelectCloud().Forget(); });
+}
+
+Engine::Task<> ModalDataConflict::OnConfirmSelectLocal() {
+    if (!IsConnected()) {
+        co_return;
+    }
+    const Base::ResultCode result = co_await PlayerService::AuthService().SaveOverrideAll(false);
+    if (Succeeded(result.LogicCode) && IsActiveAndEnabled()) {
+        UIService::CloseModal(Node());
+    }
+}
+
+Engine::Task<> ModalDataConflict::OnConfirmSelectCloud() {
+    if (!IsConnected()) {
+        co_return;
+    }
+    const Base::ResultCode result = co_await PlayerService::AuthService().SaveOverrideAll(true);
+    // The device holds the cloud's game even when writing it back has failed.
+    Succeeded(result.LogicCode);
+    co_await Singleton::Of<Gameplay::GameplayController>().OpenGameplayMode(Gameplay::GameplayMode::loading);
+}
+
+}  // namespace Authentication
