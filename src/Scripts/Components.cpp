@@ -17,6 +17,7 @@
 #include "Scripts/Setting/Components.h"
 #include "Scripts/Sound/Components.h"
 #include "Scripts/TimeManager/Components.h"
+#include "Scripts/Tutorial/Components.h"
 #include "Scripts/UI/Components.h"
 #include "Scripts/UnlockFeature/Components.h"
 #include "Scripts/Utils/Components.h"
@@ -40,6 +41,7 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
     Pooling::RegisterComponents(registry);
     Sound::RegisterComponents(registry);
     TimeManager::RegisterComponents(registry);
+    Tutorial::RegisterComponents(registry);
     UI::RegisterComponents(registry);
     UnlockFeature::RegisterComponents(registry);
     Utils::RegisterComponents(registry);

@@ -108,7 +108,8 @@ float HostRasterizer::Advance(char32_t character) {
     if (added) {
         int advance = 0;
         TTF_GlyphMetrics32(_fonts->Measuring.get(), character, nullptr, nullptr, nullptr, nullptr, &advance);
-        entry->second = static_cast<float>(advance) / METRICS_SIZE;
+        // The font's own space is so narrow that the outlines of two words would meet.
+        entry->second = static_cast<float>(advance) / METRICS_SIZE * (character == ' ' ? 1.35f : 1);
     }
     return entry->second;
 }

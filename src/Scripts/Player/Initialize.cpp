@@ -14,6 +14,7 @@
 #include "Scripts/Orvane/Service/UIService.h"
 #include "Scripts/Player/PlayerService.h"
 #include "Scripts/Sound/SoundService.h"
+#include "Scripts/Tutorial/TutorialService.h"
 #include "common/SingleBehaviour.h"
 #include "common/Singleton.h"
 
@@ -59,4 +60,6 @@ Engine::Task<> Initialize::GoToGame() {
     co_await Engine::DelayFrames(HAND_OVER_FRAMES);
     co_await UIService::OpenScreenAsync(UI::ScreenType::screen_default);
     co_await Singleton::Of<Gameplay::GameplayController>().OpenGameplayMode(Gameplay::GameplayMode::none);
+    co_await Engine::DelayFrames(HAND_OVER_FRAMES);
+    PlayerService::TutorialService().InitTutorials();
 }

@@ -14,6 +14,7 @@
 #include "Scripts/Pet/PetService.h"
 #include "Scripts/Player/ServiceRegistry.h"
 #include "Scripts/Setting/SettingService.h"
+#include "Scripts/Tutorial/TutorialService.h"
 
 namespace PlayerService {
 namespace {
@@ -33,6 +34,7 @@ Player::ServiceRegistry& Registry() {
     registry.Add<Campaign::CampaignService>();
     registry.Add<Item::ItemService>();
     registry.Add<MainQuest::MainQuestService>();
+    registry.Add<Tutorial::TutorialService>();
     registry.Add<Setting::SettingService>();
     registry.Add<DailyQuest::DailyQuestService>();
     registry.Add<Pet::PetService>();
@@ -69,6 +71,10 @@ Item::ItemService& ItemService() {
 
 MainQuest::MainQuestService& MainQuestService() {
     return Registry().Get<MainQuest::MainQuestService>();
+}
+
+Tutorial::TutorialService& TutorialService() {
+    return Registry().Get<Tutorial::TutorialService>();
 }
 
 Setting::SettingService& SettingService() {

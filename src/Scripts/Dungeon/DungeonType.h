@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Dungeon {
+
+enum class DungeonType { gem_dungeon, boss_dungeon };
+
+}  // namespace Dungeon
