@@ -1,5 +1,6 @@
 #include "Scripts/Effect/EffectService.h"
 
+#include "Scripts/Booster/BoosterService.h"
 #include "Scripts/Item/ItemService.h"
 #include "Scripts/MessagePubSub/MessageExtension.h"
 #include "Scripts/Pet/PetService.h"
@@ -15,6 +16,7 @@ std::vector<std::vector<EffectData>> OwnedEffects() {
     std::vector<std::vector<EffectData>> summaries;
     summaries.push_back(PlayerService::ItemService().GetItemBuffEffectsSummary());
     summaries.push_back(PlayerService::PetService().GetPetOwnedEffectsSummary());
+    summaries.push_back(PlayerService::BoosterService().GetBoosterEffectSummary());
     return summaries;
 }
 

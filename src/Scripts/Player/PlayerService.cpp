@@ -3,8 +3,10 @@
 #include "Engine/Application.h"
 #include "Scripts/Ads/AdsService.h"
 #include "Scripts/Authentication/AuthService.h"
+#include "Scripts/Booster/BoosterService.h"
 #include "Scripts/Campaign/CampaignService.h"
 #include "Scripts/DailyQuest/DailyQuestService.h"
+#include "Scripts/Dungeon/DungeonService.h"
 #include "Scripts/Effect/EffectService.h"
 #include "Scripts/InAppReview/InAppReviewService.h"
 #include "Scripts/Item/ItemService.h"
@@ -33,9 +35,11 @@ Player::ServiceRegistry& Registry() {
     registry.Add<Money::MoneyService>();
     registry.Add<Campaign::CampaignService>();
     registry.Add<Item::ItemService>();
+    registry.Add<Dungeon::DungeonService>();
     registry.Add<MainQuest::MainQuestService>();
     registry.Add<Tutorial::TutorialService>();
     registry.Add<Setting::SettingService>();
+    registry.Add<Booster::BoosterService>();
     registry.Add<DailyQuest::DailyQuestService>();
     registry.Add<Pet::PetService>();
     registry.Add<InAppReview::InAppReviewService>();
@@ -69,6 +73,10 @@ Item::ItemService& ItemService() {
     return Registry().Get<Item::ItemService>();
 }
 
+Dungeon::DungeonService& DungeonService() {
+    return Registry().Get<Dungeon::DungeonService>();
+}
+
 MainQuest::MainQuestService& MainQuestService() {
     return Registry().Get<MainQuest::MainQuestService>();
 }
@@ -79,6 +87,10 @@ Tutorial::TutorialService& TutorialService() {
 
 Setting::SettingService& SettingService() {
     return Registry().Get<Setting::SettingService>();
+}
+
+Booster::BoosterService& BoosterService() {
+    return Registry().Get<Booster::BoosterService>();
 }
 
 DailyQuest::DailyQuestService& DailyQuestService() {

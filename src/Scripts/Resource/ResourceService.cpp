@@ -1,6 +1,7 @@
 #include "Scripts/Resource/ResourceService.h"
 
 #include "Scripts/Ads/AdsService.h"
+#include "Scripts/Booster/BoosterService.h"
 #include "Scripts/Item/ItemService.h"
 #include "Scripts/Money/MoneyService.h"
 #include "Scripts/Pet/PetService.h"
@@ -19,6 +20,7 @@ void Grant(const ResourceItem& reward) {
     case ResourceType::money:
         PlayerService::MoneyService().AddMoney(static_cast<MoneyType>(reward.ResourceId), reward.ResourceBigNumber);
         break;
+    case ResourceType::auto_booster: PlayerService::BoosterService().OnUnlockAutoBooster(); break;
     case ResourceType::x2_speed_permanent: PlayerService::AdsService().OnPurchaseX2SpeedPermanent(); break;
     case ResourceType::remove_ad: PlayerService::AdsService().OnPurchaseRemoveAds(); break;
     case ResourceType::item:
