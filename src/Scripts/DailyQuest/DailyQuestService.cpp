@@ -4,6 +4,7 @@
 #include "Scripts/LoadResource/LoadResourceService.h"
 #include "Scripts/MessagePubSub/MessageExtension.h"
 #include "Scripts/Notification/NotificationService.h"
+#include "Scripts/Orvane/Service/UIService.h"
 #include "Scripts/Quest/QuestHelper.h"
 #include "Scripts/Resource/ResourceService.h"
 #include "Scripts/TimeManager/TimeService.h"
@@ -82,6 +83,7 @@ Base::ResultCode DailyQuestService::ClaimOneQuest(int questId) {
                              row->questAd ? Resource::EarnSource::daily_quest_ad : Resource::EarnSource::daily_quest,
                              std::to_string(questId),
                              row->questAd ? Resource::ResourceFromType::ads : Resource::ResourceFromType::normal);
+        UIService::ShowReward(reward);
     }
     SavePlayerCollection();
     PushNotification();

@@ -3,6 +3,7 @@
 #include "Scripts/LoadResource/LoadResourceService.h"
 #include "Scripts/MainQuest/MainQuestConfigData.h"
 #include "Scripts/MessagePubSub/MessageExtension.h"
+#include "Scripts/Orvane/Service/UIService.h"
 #include "Scripts/Quest/QuestHelper.h"
 #include "Scripts/Resource/ResourceService.h"
 
@@ -22,6 +23,7 @@ Base::ResultCode Refusal(const PlayerQuest& quest) {
 void Pay(PlayerQuest& quest, const MainQuestCsv& row, const std::string& sourceId) {
     const Resource::ResourceItem reward = row.reward.ToResourceItem();
     ResourceService::Add(reward, Resource::EarnSource::quest, sourceId, Resource::ResourceFromType::normal);
+    UIService::ShowRewards({reward});
     quest.ToQuestState(QuestState::done);
 }
 

@@ -6,6 +6,7 @@
 #include "Scripts/Localize/LocalizeService.h"
 #include "Scripts/MainQuest/MainQuestService.h"
 #include "Scripts/MessagePubSub/MessageExtension.h"
+#include "Scripts/Orvane/Service/UIService.h"
 #include "Scripts/Player/PlayerService.h"
 #include "Scripts/Quest/QuestBase.h"
 #include "Scripts/Sound/SoundService.h"
@@ -71,6 +72,7 @@ void ModuleUIMainQuest::OnClickQuest() {
     const Base::ResultCode result =
         service.IsQuestLoop() ? service.OnClaimCurrentLoopQuest() : service.OnClaimCurrentMainQuest();
     if (result.LogicCode != Base::LogicCode::SUCCESS) {
+        UIService::ShowLogicCode(result.LogicCode);
         return;
     }
     LoadData();

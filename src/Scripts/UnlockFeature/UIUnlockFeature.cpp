@@ -4,6 +4,7 @@
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Text.h"
 #include "Scripts/MessagePubSub/MessageExtension.h"
+#include "Scripts/Orvane/Service/UIService.h"
 #include "Scripts/UnlockFeature/UnlockFeatureService.h"
 #include "common/Singleton.h"
 
@@ -49,6 +50,8 @@ void UIUnlockFeature::OnNewFeaturesUnlocked(const std::vector<FeatureType>& feat
     }
 }
 
-void UIUnlockFeature::OnClickBtn() {}
+void UIUnlockFeature::OnClickBtn() {
+    UIService::ShowToastNotification(_localizedUnlockString);
+}
 
 }  // namespace UnlockFeature
