@@ -5,6 +5,7 @@
 #include "Scripts/Authentication/Components.h"
 #include "Scripts/Campaign/Components.h"
 #include "Scripts/Character/Components.h"
+#include "Scripts/DailyQuest/Components.h"
 #include "Scripts/InAppReview/Components.h"
 #include "Scripts/MainQuest/Components.h"
 #include "Scripts/Money/Components.h"
@@ -25,6 +26,7 @@
 namespace Game {
 
 void RegisterComponents(Engine::ComponentRegistry& registry) {
+    DailyQuest::RegisterComponents(registry);
     MainQuest::RegisterComponents(registry);
     Notification::RegisterComponents(registry);
     Campaign::RegisterComponents(registry);

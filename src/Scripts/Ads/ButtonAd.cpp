@@ -51,6 +51,10 @@ void ButtonAd::InitData(std::string text) {
     contentTxt->SetText(std::move(text));
 }
 
+void ButtonAd::SetInteractable(bool interactable) {
+    adButton->Interactable = interactable;
+}
+
 bool ButtonAd::IsFree() const {
     return _isForceNoAds || PlayerService::AdsService().RemoveAdsActive();
 }

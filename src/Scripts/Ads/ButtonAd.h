@@ -25,6 +25,7 @@ public:
     /// Taps grant without an ad until the next SetOnClickWatchAd.
     void SetForceNoAdsThisTime();
     void InitData(std::string text);
+    void SetInteractable(bool interactable);
 
     void UpdateRealTime(float dt) override;
 

@@ -9,6 +9,7 @@
 #include "Scripts/Orvane/Service/UIService.h"
 #include "Scripts/Player/PlayerService.h"
 #include "Scripts/Quest/QuestBase.h"
+#include "Scripts/Quest/QuestDirectionService.h"
 #include "Scripts/Sound/SoundService.h"
 #include "Scripts/UI/Rewards/ModuleItemReward.h"
 #include "Scripts/UI/TutorialHand.h"
@@ -66,6 +67,9 @@ void ModuleUIMainQuest::LoadClaimHand() {
 void ModuleUIMainQuest::OnClickQuest() {
     SingleBehaviour::Of<Sound::SoundService>().PlaySound(Sound::SoundType::sound_click);
     if (!_currentQuest->IsClaimable()) {
+        if (const Quest::QuestBase* logic = _currentQuest->QuestBase()) {
+            Singleton::Of<Quest::QuestDirectionService>().GoToDirection(logic->QuestType()).Forget();
+        }
         return;
     }
     MainQuestService& service = PlayerService::MainQuestService();

@@ -9,7 +9,8 @@
 namespace Notification {
 
 NotificationService::NotificationService() {
-    for (auto& kind : ClassHelper::GetClassesOfType<BaseNotification, DailyQuestClaimableNotification>()) {
+    for (auto& kind : ClassHelper::GetClassesOfType<BaseNotification, ItemCanEnhanceNotification,
+                                                    DailyQuestClaimableNotification, PetCanEnhanceNotification>()) {
         const NotificationType type = kind->NotificationType();
         _notificationMap[type] = std::move(kind);
     }

@@ -1,12 +1,37 @@
 #include "Scripts/Notification/Notifications.h"
 
 #include "Scripts/DailyQuest/DailyQuestService.h"
+#include "Scripts/Item/ItemService.h"
+#include "Scripts/Pet/PetService.h"
 #include "Scripts/Player/PlayerService.h"
+#include "Scripts/UnlockFeature/UnlockFeatureService.h"
+#include "common/Singleton.h"
 
 namespace Notification {
+namespace {
+
+using UnlockFeature::FeatureType;
+
+ShowNotificationType DotIf(bool condition) {
+    return condition ? ShowNotificationType::normal : ShowNotificationType::none;
+}
+
+bool IsUnlocked(FeatureType feature) {
+    return Singleton::Of<UnlockFeature::UnlockFeatureService>().IsUnlocked(feature);
+}
+
+}  // namespace
+
+ShowNotificationType ItemCanEnhanceNotification::GetNotification() const {
+    return DotIf(IsUnlocked(FeatureType::item) && PlayerService::ItemService().CheckItemsCanEnhance());
+}
 
 ShowNotificationType DailyQuestClaimableNotification::GetNotification() const {
     return PlayerService::DailyQuestService().GetDailyQuestCanClaim();
+}
+
+ShowNotificationType PetCanEnhanceNotification::GetNotification() const {
+    return DotIf(IsUnlocked(FeatureType::pet) && PlayerService::PetService().CheckPetsCanEnhance());
 }
 
 }  // namespace Notification

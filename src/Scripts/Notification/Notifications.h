@@ -11,8 +11,20 @@ public:
     Notification::NotificationType NotificationType() const final { return Type; }
 };
 
+/// An item has the fragments for its next level.
+class ItemCanEnhanceNotification final : public NotificationOf<NotificationType::item_can_enhance> {
+public:
+    ShowNotificationType GetNotification() const override;
+};
+
 /// A finished daily quest waits. This is the only kind that can show the ad dot.
 class DailyQuestClaimableNotification final : public NotificationOf<NotificationType::daily_quest_claimable> {
+public:
+    ShowNotificationType GetNotification() const override;
+};
+
+/// A pet has the fragments for its next level.
+class PetCanEnhanceNotification final : public NotificationOf<NotificationType::pet_can_enhance> {
 public:
     ShowNotificationType GetNotification() const override;
 };

@@ -3,6 +3,7 @@
 #include "Scripts/Quest/Kinds/CountingQuests.h"
 #include "Scripts/Quest/Kinds/QuestClearDailyQuest.h"
 #include "Scripts/Quest/Kinds/QuestEvolve.h"
+#include "Scripts/Quest/Kinds/QuestSummonItem.h"
 #include "Scripts/Quest/QuestSortOrder.h"
 
 #include <algorithm>
@@ -23,8 +24,8 @@ KindMap MapKinds() {
 
 std::shared_ptr<QuestBase> CreateAndGetQuest(QuestType questType) {
     static const KindMap s_allQuests =
-        MapKinds<QuestKillEnemy, QuestEnterBattle, QuestEnhanceFood, QuestEnhanceHealth, QuestEvolve, QuestFoodCollect,
-                 QuestSummonCharacter, QuestDestroyEnemyTower, QuestClearDailyQuest>();
+        MapKinds<QuestSummonItem, QuestKillEnemy, QuestEnterBattle, QuestEnhanceFood, QuestEnhanceHealth, QuestEvolve,
+                 QuestFoodCollect, QuestSummonCharacter, QuestDestroyEnemyTower, QuestClearDailyQuest>();
     const auto found = s_allQuests.find(questType);
     return found == s_allQuests.end() ? nullptr : found->second();
 }

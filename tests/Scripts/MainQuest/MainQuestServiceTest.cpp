@@ -15,7 +15,8 @@ using Quest::QuestState;
 class MainQuestChainTest : public Testing::PlayTest {
 protected:
     void SetUp() override {
-        Testing::WriteMainQuests(assets, {{"kill_enemy", 3}, {"kill_enemy", 2}}, {{"kill_enemy", 1}, {"kill_enemy", 5}});
+        Testing::WriteMainQuests(assets, {{"kill_enemy", 3}, {"kill_enemy", 2}},
+                                 {{"kill_enemy", 1}, {"kill_enemy", 5}});
         Start();
     }
 

@@ -1,6 +1,7 @@
 #include "Scripts/UnlockFeature/UnlockFeatureService.h"
 
 #include "Scripts/Campaign/CampaignService.h"
+#include "Scripts/Localize/LocalizeService.h"
 #include "Scripts/MainQuest/MainQuestService.h"
 #include "Scripts/MessagePubSub/MessageExtension.h"
 #include "Scripts/Player/PlayerService.h"
@@ -27,7 +28,9 @@ protected:
                               [this](const std::vector<FeatureType>& features) { announced.push_back(features); });
     }
 
-    static UnlockFeature::UnlockFeatureService& Service() { return Singleton::Of<UnlockFeature::UnlockFeatureService>(); }
+    static UnlockFeature::UnlockFeatureService& Service() {
+        return Singleton::Of<UnlockFeature::UnlockFeatureService>();
+    }
     static void BeginQuest(int id) {
         PlayerService::MainQuestService().OnCheatQuest(id);
         MessageExtension::Pub(MessageId::on_main_quest_new_created, id);
@@ -45,7 +48,8 @@ TEST_F(FeatureUnlockTest, ALockedFeatureNamesTheFirstConditionThatItLacks) {
     EXPECT_FALSE(Service().IsUnlocked(FeatureType::shop));
     EXPECT_EQ(Service().GetUnlockFeatureData(FeatureType::pet).UnlockLocalizedMessage, "Unlocks at quest 5");
     BeginQuest(7);
-    EXPECT_EQ(Service().GetUnlockFeatureData(FeatureType::pet).UnlockLocalizedMessage, "Unlocks in the Bronze Age");
+    EXPECT_EQ(Service().GetUnlockFeatureData(FeatureType::pet).UnlockLocalizedMessage,
+              "Unlocks in the " + LocalizeService::GetLocalizedString("age_name_102"));
 }
 
 TEST_F(FeatureUnlockTest, AFeatureIsAnnouncedOnceWhenItsLastConditionIsReached) {
@@ -54,7 +58,8 @@ TEST_F(FeatureUnlockTest, AFeatureIsAnnouncedOnceWhenItsLastConditionIsReached) 
     BeginQuest(6);
     Evolve(2);
     Evolve(3);
-    EXPECT_THAT(announced, ElementsAre(ElementsAre(FeatureType::shop, FeatureType::item), ElementsAre(FeatureType::pet)));
+    EXPECT_THAT(announced,
+                ElementsAre(ElementsAre(FeatureType::shop, FeatureType::item), ElementsAre(FeatureType::pet)));
 }
 
 TEST_F(FeatureUnlockTest, JumpingPastAConditionUnlocksSilently) {
