@@ -7,14 +7,17 @@
 #include "Scripts/Character/Components.h"
 #include "Scripts/DailyQuest/Components.h"
 #include "Scripts/InAppReview/Components.h"
+#include "Scripts/Item/Components.h"
 #include "Scripts/MainQuest/Components.h"
 #include "Scripts/Money/Components.h"
 #include "Scripts/MyAppsflyer/Components.h"
 #include "Scripts/Notification/Components.h"
 #include "Scripts/Orvane/Runtime/Components.h"
 #include "Scripts/Orvane/Service/UIController.h"
+#include "Scripts/Pet/Components.h"
 #include "Scripts/Player/Components.h"
 #include "Scripts/Pooling/Components.h"
+#include "Scripts/Preview/Components.h"
 #include "Scripts/Setting/Components.h"
 #include "Scripts/Sound/Components.h"
 #include "Scripts/TimeManager/Components.h"
@@ -34,6 +37,9 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
     Authentication::RegisterComponents(registry);
     InAppReview::RegisterComponents(registry);
     MyAppsflyer::RegisterComponents(registry);
+    Item::RegisterComponents(registry);
+    Pet::RegisterComponents(registry);
+    Preview::RegisterComponents(registry);
     Money::RegisterComponents(registry);
     Character::RegisterComponents(registry);
     Orvane::RegisterComponents(registry);

@@ -3,6 +3,7 @@
 #include "Engine/Application.h"
 #include "Scripts/Collectible/Draw.h"
 #include "Scripts/Effect/EffectService.h"
+#include "Scripts/InAppReview/InAppReviewService.h"
 #include "Scripts/MessagePubSub/MessageExtension.h"
 #include "Scripts/Money/MoneyService.h"
 #include "Scripts/Notification/NotificationService.h"
@@ -194,6 +195,7 @@ Resource::ResourceItem CollectibleService::GrantSummoned(int id) {
 void CollectibleService::CheckSummonFirstEpicOrBetter(int id) {
     if (!Progress().SummonFirstEpicOrBetter && Config().GetRarityType(id) > RarityType::rare) {
         OnSummonFirstEpic();
+        PlayerService::InAppReviewService().ResetCanShowModal();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Scripts/UI/Rewards/ModuleShowItemRewards.h"
 
 #include "Engine/Scene/Fields.h"
+#include "Scripts/Preview/PreviewService.h"
 
 namespace UI {
 
@@ -15,6 +16,7 @@ void ModuleShowItemRewards::InitData(const std::vector<Resource::ResourceItem>& 
     for (const Resource::ResourceItem& reward : rewards) {
         ModuleItemReward& icon = _itemRewards.Take(*itemRewardSample, *contentRect);
         icon.InitData(reward);
+        icon.SetOnClick([](ModuleItemReward& tapped) { PreviewService::ShowPreviewItem(tapped.ResourceItem()); });
         icon.Node().SetActive(true);
     }
 }

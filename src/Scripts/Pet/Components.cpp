@@ -1,0 +1,17 @@
+#include "Scripts/Pet/Components.h"
+
+#include "Engine/Scene/ComponentRegistry.h"
+#include "Scripts/Pet/UI/ModalPetRate.h"
+#include "Scripts/Pet/UI/ModalPetTotalBuffs.h"
+#include "Scripts/Pet/UI/PetElement.h"
+#include "Scripts/Pet/UI/PetGraphicUIPlay.h"
+#include "Scripts/Pet/UI/PetShowingDetail.h"
+#include "Scripts/Pet/UI/ScreenPet.h"
+
+namespace Pet {
+
+void RegisterComponents(Engine::ComponentRegistry& registry) {
+    registry.Add<ModalPetRate, ModalPetTotalBuffs, PetElement, PetGraphicUIPlay, PetShowingDetail, ScreenPet>();
+}
+
+}  // namespace Pet
