@@ -1,0 +1,96 @@
+#include "Engine/Skeleton/Skeleton.h"
+#include "Engine/Ui/Image.h"
+#include "Scripts/Campaign/CampaignService.h"
+#include "Scripts/LoadResource/LoadResourceService.h"
+#include "Scripts/Localize/LocalizeService.h"
+#include "Scripts/Money/MoneyService.h"
+#include "Scripts/Player/PlayerService.h"
+#include "Scripts/UI/MainMenu/ScreenMainMenu.h"
+#include "Support/MenuTest.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+using PlayerService::CampaignService;
+using testing::ElementsAre;
+using UI::ScreenMainMenu;
+
+class MainMenuTest : public Testing::MenuTest {
+protected:
+    void Reenter() {
+        Tap("upgradeBtn");
+        Tap("mainBtn");
+    }
+};
+
+TEST_F(MainMenuTest, TheArrowsStepThroughTheEnemiesReachedAndTheChoiceIsKept) {
+    Start();
+    EXPECT_FALSE(Shows("nextBtn"));
+    EXPECT_FALSE(Shows("previousBtn"));
+    EXPECT_THAT(game->Sounds, testing::Contains("sound_music_main"));
+
+    CampaignService().OnCheatEnemyAge(11);
+    PlayerService::MoneyService().CheatSetMoney(Money::MoneyType::gold, {Resource::UnitType::WW, 888.88f});
+    Reenter();
+    for (int ageId = 111; ageId >= 101; --ageId) {
+        SCOPED_TRACE(ageId);
+        EXPECT_EQ(game->TextOf("ageTxt"), LocalizeService::GetLocalizedString(fmt::format("age_name_{}", ageId)));
+        EXPECT_TRUE(game->Require("scenery").GetComponent<Engine::Image>()->Sprite);
+        for (int slot = 1; slot <= 3; ++slot) {
+            auto& figure = *game->Require(fmt::format("id{}", slot)).GetComponent<Engine::SkeletonGraphic>();
+            const auto key = fmt::format("character_spine_{}_SkeletonData", ageId * 100 + slot);
+            EXPECT_EQ(figure.Data(), LoadResourceService::LoadAsset<Engine::SkeletonData>(key));
+            EXPECT_TRUE(figure.State().Current(0));
+        }
+        EXPECT_EQ(Shows("nextBtn"), ageId < 111);
+        ASSERT_EQ(Shows("previousBtn"), ageId > 101);
+        Inspect(fmt::format("menu_{}", ageId));
+        Tap(ageId > 101 ? "previousBtn" : "nextBtn");
+    }
+
+    Start();
+    EXPECT_EQ(game->TextOf("ageTxt"), LocalizeService::GetLocalizedString("age_name_102"));
+}
+
+TEST_F(MainMenuTest, TheSideButtonsComeInWithBattlesAndUnlocks) {
+    LockUntilTheSecondAge({"daily_quest"});
+    Start();
+    for (int battles = 0; battles <= 2; ++battles) {
+        EXPECT_EQ(Shows("boosterBtn"), battles >= 1) << battles;
+        EXPECT_EQ(Shows("x2SpeedAds"), battles >= 2) << battles;
+        EXPECT_FALSE(Shows("x2SpeedFreeBtn"));
+        CampaignService().OnEnterCampaign();
+        Reenter();
+    }
+
+    EXPECT_FALSE(Shows("dailyQuestBtn"));
+    PlayerService::MoneyService().AddMoney(Money::MoneyType::gold, CampaignService().GetAgeUnlockCost(102));
+    CampaignService().OnUnlockNewAge();
+    game->RunFrames(1);
+    Inspect("menu_side_buttons");
+    Tap("dailyQuestBtn");
+    EXPECT_THAT(game->Modals(), ElementsAre("modal_daily_quest"));
+}
+
+TEST_F(MainMenuTest, TheHandPointsAtItsButtonUntilThePlayerLeaves) {
+    using enum UI::TutorialHandDirection;
+    const std::string hand = "screen_main_menu/tutorialHand";
+    Start();
+    CampaignService().OnEnterCampaign();
+    Reenter();
+
+    View<ScreenMainMenu>().ShowTutorialHandBooster().Forget();
+    game->RunFrames(6);
+    EXPECT_TRUE(Points(hand, left_up, game->Require("boosterBtn")));
+    View<ScreenMainMenu>().ShowTutorialHandBattle().Forget();
+    game->RunFrames(6);
+    EXPECT_TRUE(Points(hand, left_up, game->Require("fightBtn")));
+    EXPECT_TRUE(game->CanTap("fightBtn"));
+    Inspect("menu_hand");
+
+    Reenter();
+    EXPECT_FALSE(Shows(hand));
+}
+
+}  // namespace
