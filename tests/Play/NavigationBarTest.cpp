@@ -33,8 +33,8 @@ protected:
         std::vector<std::string> names;
         std::ifstream journal{data.Path() / "analytics.jsonl"};
         for (std::string line; std::getline(journal, line);) {
-            if (const auto entry = nlohmann::json::parse(line); entry.value("event", "") == "button_click") {
-                names.push_back(entry["parameters"]["name"]);
+            if (const auto entry = nlohmann::json::parse(line); entry["name"] == "button_click") {
+                names.push_back(entry["values"]["name"]);
             }
         }
         return names;

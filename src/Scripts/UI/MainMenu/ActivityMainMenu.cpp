@@ -5,16 +5,36 @@
 #include "Scripts/MessagePubSub/MessageExtension.h"
 #include "Scripts/MessagePubSub/MessageId.h"
 #include "Scripts/Orvane/Service/UIService.h"
+#include "Scripts/Tracking/Firebase/FirebaseButtonClickTracker.h"
+#include "common/Singleton.h"
 #include "Scripts/UI/MainMenu/MainMenuFunctionBtn.h"
 #include "Scripts/UI/TutorialHand.h"
 #include "Scripts/Utils/Extension.h"
+
+#include <optional>
 
 namespace UI {
 namespace {
 
 using MessagePubSub::MessageId;
+using Tracking::ButtonClickName;
 
 constexpr int HAND_DELAY_FRAMES = 10;
+
+void LogClick(ButtonClickName name) {
+    Singleton::Of<Tracking::FirebaseButtonClickTracker>().LogButtonClick(Tracking::ButtonClickCategory::main_menu, name);
+}
+
+/// Unless it is the current one. `click` is reported only when the screen changes.
+void OpenScreen(ScreenType screenType, std::optional<ButtonClickName> click = {}) {
+    if (UIService::IsScreenIsOpening(screenType)) {
+        return;
+    }
+    if (click) {
+        LogClick(*click);
+    }
+    UIService::OpenScreenAsync(screenType).Forget();
+}
 
 }  // namespace
 
@@ -51,41 +71,38 @@ Engine::Task<> ActivityMainMenu::WillHide(Orvane::Args) {
 }
 
 void ActivityMainMenu::OnClickSetting() {
+    LogClick(ButtonClickName::setting);
     UIService::OpenModal(ModalType::modal_setting);
 }
 
 void ActivityMainMenu::OnClickDungeon() {
-    GoTo(ScreenType::screen_dungeons);
+    CloseActivityBuffFunctions();
+    OpenScreen(ScreenType::screen_dungeons, ButtonClickName::dungeon);
 }
 
 void ActivityMainMenu::OnClickUpgrades() {
-    GoTo(ScreenType::screen_upgrades);
+    CloseActivityBuffFunctions();
+    OpenScreen(ScreenType::screen_upgrades, ButtonClickName::upgrade);
 }
 
 void ActivityMainMenu::OnClickMain() {
-    GoTo(ScreenType::screen_main_menu);
+    CloseActivityBuffFunctions();
+    OpenScreen(ScreenType::screen_main_menu);
 }
 
 void ActivityMainMenu::OnClickShop() {
-    GoTo(ScreenType::screen_shop);
+    CloseActivityBuffFunctions();
+    OpenScreen(ScreenType::screen_shop, ButtonClickName::shop);
 }
 
 void ActivityMainMenu::OnClickBuffFunctions() {
+    LogClick(ButtonClickName::buff_functions);
     UIService::OpenActivity(ActivityType::activity_buff_functions,
                             {.PlayAnim = false, .Container = UIConstant::ActivitiesBehindModal});
 }
 
 void ActivityMainMenu::CloseActivityBuffFunctions() {
     MessageExtension::Pub(MessageId::main_menu_hide_buff_functions);
-}
-
-bool ActivityMainMenu::GoTo(ScreenType screenType) {
-    CloseActivityBuffFunctions();
-    if (UIService::IsScreenIsOpening(screenType)) {
-        return false;
-    }
-    UIService::OpenScreenAsync(screenType).Forget();
-    return true;
 }
 
 void ActivityMainMenu::ShowTutorialHand(ScreenType screenType) {

@@ -35,8 +35,6 @@ public:
 
 private:
     void OnCreate() override;
-    /// False when the screen is the current one already.
-    bool GoTo(ScreenType screenType);
     void PointAtTabOf(ScreenType screenType);
 
     Engine::Ref<Engine::Button> settingBtn;

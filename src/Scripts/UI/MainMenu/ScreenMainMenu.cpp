@@ -1,6 +1,7 @@
 #include "Scripts/UI/MainMenu/ScreenMainMenu.h"
 
 #include "Engine/Async/Waits.h"
+#include "Engine/Core/ScopeExit.h"
 #include "Engine/Scene/Fields.h"
 #include "Engine/Skeleton/Skeleton.h"
 #include "Engine/Ui/Button.h"
@@ -18,6 +19,8 @@
 #include "Scripts/MessagePubSub/MessageId.h"
 #include "Scripts/Notification/NotificationService.h"
 #include "Scripts/Orvane/Service/UIService.h"
+#include "Scripts/Tracking/Firebase/FirebaseButtonClickTracker.h"
+#include "Scripts/InAppReview/InAppReviewService.h"
 #include "Scripts/Player/PlayerService.h"
 #include "Scripts/Sound/SoundService.h"
 #include "Scripts/UI/TutorialHand.h"
@@ -26,6 +29,8 @@
 #include "common/Singleton.h"
 
 #include <fmt/format.h>
+
+#include <utility>
 
 namespace UI {
 namespace {
@@ -49,6 +54,14 @@ void ShowEnemy(Engine::SkeletonGraphic& view, int slot) {
     if (view.Data()) {
         view.State().SetAnimation(0, "idle", true);
     }
+}
+
+/// Gives `due` back, once the dialog has opened.
+Engine::Task<bool> OpenIf(bool due, ModalType modalType, UIService::ModalRequest request = {}) {
+    if (due) {
+        co_await UIService::OpenModalAsync(modalType, request);
+    }
+    co_return due;
 }
 
 }  // namespace
@@ -87,6 +100,7 @@ void ScreenMainMenu::OnEnable() {
     LoadData();
     SingleBehaviour::Of<Sound::SoundService>().PlayBackgroundMusic(Sound::SoundType::sound_music_main);
     OnUnlockNewFeatureCheck();
+    CheckToShowForcePopups().Forget();
     LoadBtnBooster();
     LoadBtnX2Speed();
 }
@@ -142,6 +156,35 @@ void ScreenMainMenu::LoadBtnX2Speed() {
     x2SpeedFreeBtn->Node().SetActive(false);
 }
 
+Engine::Task<> ScreenMainMenu::CheckToShowForcePopups() {
+    if (std::exchange(_checkingPopups, true)) {
+        co_return;
+    }
+    const Engine::ScopeExit done{[self = Engine::Ref<ScreenMainMenu>{this}] {
+        if (self) {
+            self->_checkingPopups = false;
+        }
+    }};
+
+    // A battle's result is still closing when the menu returns, and no dialog can open until it has.
+    while (UIService::IsModalInTransition()) {
+        co_await Engine::NextFrame();
+    }
+    // A reload uncovers the menu for a moment, on its way to the loading screen.
+    if (!IsActiveAndEnabled() || Singleton::Of<Gameplay::GameplayController>().CurrentMode() != Gameplay::GameplayMode::none) {
+        co_return;
+    }
+    for (const auto step : {&ScreenMainMenu::CheckToShowModalRateUs}) {
+        if (co_await (this->*step)()) {
+            break;
+        }
+    }
+}
+
+Engine::Task<bool> ScreenMainMenu::CheckToShowModalRateUs() {
+    return OpenIf(PlayerService::InAppReviewService().CanShowInAppRating(), ModalType::modal_in_app_review, {.CloseWhenClickOnBackDrop = false});
+}
+
 void ScreenMainMenu::OnClickNextAge() {
     PlayerService::CampaignService().OnSelectEnemyAge(true);
     LoadTargetEnemyAge();
@@ -153,6 +196,7 @@ void ScreenMainMenu::OnClickPreviousAge() {
 }
 
 void ScreenMainMenu::OnClickFight() {
+    Singleton::Of<Tracking::FirebaseButtonClickTracker>().LogButtonClick(Tracking::ButtonClickCategory::main_menu, Tracking::ButtonClickName::battle);
     Singleton::Of<Gameplay::GameplayController>().OpenGameplayMode(Gameplay::GameplayMode::campaign).Forget();
 }
 

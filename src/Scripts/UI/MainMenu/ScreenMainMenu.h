@@ -38,6 +38,10 @@ private:
     void LoadBtnBooster();
     void LoadBtnX2Speed();
 
+    /// Opens the first dialog that is due, if any. Each of its steps says whether it opened its own.
+    Engine::Task<> CheckToShowForcePopups();
+    Engine::Task<bool> CheckToShowModalRateUs();
+
     void OnClickNextAge();
     void OnClickPreviousAge();
     void OnClickFight();
@@ -58,6 +62,8 @@ private:
     Engine::Ref<Engine::Button> x2SpeedFreeBtn;
     Engine::Ref<Engine::Button> dailyQuestBtn;
     Engine::Ref<Engine::Button> boosterBtn;
+
+    bool _checkingPopups = false;
 };
 
 }  // namespace UI

@@ -10,6 +10,7 @@
 #include "Scripts/LoadResource/LoadIconService.h"
 #include "Scripts/Localize/LocalizeService.h"
 #include "Scripts/Orvane/Service/UIService.h"
+#include "Scripts/InAppReview/InAppReviewService.h"
 #include "Scripts/Player/PlayerService.h"
 #include "Scripts/UI/Buttons/ButtonCost.h"
 
@@ -60,6 +61,7 @@ void CharacterUnlockUI::OnClickUnlock() {
     }
     if (characterSmallId == Campaign::CampaignConstant::CHARACTER_SMALL_ID_THIRD && !campaign.UnlockFirstUnitSSS()) {
         campaign.OnUnlockFirstUnitSSS();
+        PlayerService::InAppReviewService().ResetCanShowModal();
     }
     InitData();
 }

@@ -10,6 +10,7 @@
 #include "Scripts/Campaign/CampaignHelper.h"
 #include "Scripts/Campaign/CampaignService.h"
 #include "Scripts/Orvane/Service/UIService.h"
+#include "Scripts/InAppReview/InAppReviewService.h"
 #include "Scripts/Player/PlayerService.h"
 #include "Scripts/UI/Buttons/ButtonCost.h"
 #include "Scripts/UI/Evolve/AgeInfoElement.h"
@@ -140,6 +141,7 @@ void ScreenUpgrades::OnClickEvolve() {
     if (ReportIfRefused(PlayerService::CampaignService().OnUnlockNewAge())) {
         return;
     }
+    PlayerService::InAppReviewService().ResetCanShowModal();
     LoadData();
     HideTutorialHand();
 }
