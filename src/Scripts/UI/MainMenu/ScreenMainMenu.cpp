@@ -85,8 +85,8 @@ void ScreenMainMenu::Bind(Engine::Fields& fields) {
     fields.Add("boosterBtn", boosterBtn);
 }
 
-void ScreenMainMenu::OnStart() {
-    Screen::OnStart();
+void ScreenMainMenu::OnCreate() {
+    Screen::OnCreate();
     fightBtn->OnClick.Add(this, &ScreenMainMenu::OnClickFight);
     nextBtn->OnClick.Add(this, &ScreenMainMenu::OnClickNextAge);
     previousBtn->OnClick.Add(this, &ScreenMainMenu::OnClickPreviousAge);

@@ -28,7 +28,7 @@ public:
     void HideTutorialHandX2Speed();
 
 private:
-    void OnStart() override;
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -28,7 +28,7 @@ void CharacterUnlockUI::Bind(Engine::Fields& fields) {
     fields.Add("unlockBtn", unlockBtn);
 }
 
-void CharacterUnlockUI::OnStart() {
+void CharacterUnlockUI::OnCreate() {
     unlockBtn->Button()->OnClick.Add(this, &CharacterUnlockUI::OnClickUnlock);
 }
 

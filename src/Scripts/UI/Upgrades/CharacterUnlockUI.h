@@ -25,7 +25,7 @@ public:
     Engine::SceneObject& ButtonPosition() const;
 
 private:
-    void OnStart() override;
+    void OnCreate() override;
     int CharacterId() const;
 
     int characterSmallId = 1;

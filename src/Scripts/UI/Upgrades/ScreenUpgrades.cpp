@@ -59,8 +59,8 @@ void ScreenUpgrades::Bind(Engine::Fields& fields) {
     fields.Add("tutorialHand", tutorialHand);
 }
 
-void ScreenUpgrades::OnStart() {
-    Screen::OnStart();
+void ScreenUpgrades::OnCreate() {
+    Screen::OnCreate();
     foodEnhanceBtn->Button()->OnClick.Add(this, &ScreenUpgrades::OnClickFoodEnhance);
     towerEnhanceBtn->Button()->OnClick.Add(this, &ScreenUpgrades::OnClickTowerHealthEnhance);
     evolveBtn->Button()->OnClick.Add(this, &ScreenUpgrades::OnClickEvolve);

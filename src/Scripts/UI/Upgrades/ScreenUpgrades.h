@@ -32,7 +32,7 @@ public:
     void HideTutorialHand();
 
 private:
-    void OnStart() override;
+    void OnCreate() override;
     void OnDisable() override;
 
     void LoadEvolve();
