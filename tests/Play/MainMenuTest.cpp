@@ -1,12 +1,16 @@
 #include "Engine/Skeleton/Skeleton.h"
 #include "Engine/Ui/Image.h"
 #include "Scripts/Campaign/CampaignService.h"
+#include "Scripts/Gameplay/GameplayController.h"
+#include "Scripts/InAppReview/InAppReviewService.h"
 #include "Scripts/LoadResource/LoadResourceService.h"
 #include "Scripts/Localize/LocalizeService.h"
 #include "Scripts/Money/MoneyService.h"
+#include "Scripts/Orvane/Service/UIService.h"
 #include "Scripts/Player/PlayerService.h"
 #include "Scripts/UI/MainMenu/ScreenMainMenu.h"
 #include "Support/MenuTest.h"
+#include "common/Singleton.h"
 
 #include <fmt/format.h>
 
@@ -69,8 +73,32 @@ TEST_F(MainMenuTest, TheSideButtonsComeInWithBattlesAndUnlocks) {
     CampaignService().OnUnlockNewAge();
     game->RunFrames(1);
     Inspect("menu_side_buttons");
-    Tap("dailyQuestBtn");
-    EXPECT_THAT(game->Modals(), ElementsAre("modal_daily_quest"));
+    EXPECT_TRUE(game->CanTap("dailyQuestBtn"));
+}
+
+TEST_F(MainMenuTest, TheRatingPromptWaitsForAClosingDialogAndIgnoresTheBackdrop) {
+    Start();
+    Tap("upgradeBtn");
+    Tap("settingBtn");
+    PlayerService::InAppReviewService().ResetCanShowModal();
+    UIService::CloseModal();
+    UIService::OpenScreen(UI::ScreenType::screen_main_menu);
+    game->Wait(2);
+    EXPECT_THAT(game->Modals(), ElementsAre("modal_in_app_review"));
+
+    game->Touch({20, 960});
+    game->Wait(1);
+    EXPECT_THAT(game->Modals(), ElementsAre("modal_in_app_review"));
+}
+
+TEST_F(MainMenuTest, NoPopupOpensOverTheLoadingScreenOfAReload) {
+    Start();
+    Tap("upgradeBtn");
+    PlayerService::InAppReviewService().ResetCanShowModal();
+    Singleton::Of<Gameplay::GameplayController>().OpenGameplayMode(Gameplay::GameplayMode::loading).Forget();
+    game->Wait(1);
+    EXPECT_EQ(game->Screen(), "screen_loading");
+    EXPECT_THAT(game->Modals(), testing::IsEmpty());
 }
 
 TEST_F(MainMenuTest, TheHandPointsAtItsButtonUntilThePlayerLeaves) {

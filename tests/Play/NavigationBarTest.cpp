@@ -19,9 +19,17 @@ using UI::ScreenType;
 
 class NavigationBarTest : public Testing::MenuTest {
 protected:
+    NavigationBarTest() {
+        // What is on these screens does not concern the bar.
+        for (const std::string screen : {"screen_dungeons", "screen_items", "screen_pets", "screen_shop"}) {
+            assets.Write(screen + ".xml", R"(<Object anchor="stretch"><Screen/></Object>)");
+        }
+    }
+
     std::vector<std::string> Highlighted() const {
         std::vector<std::string> tabs;
-        for (const std::string tab : {"dungeonBtn", "upgradeBtn", "mainBtn", "buffFunctionBtn", "shopBtn", "itemBtn", "petBtn"}) {
+        for (const std::string tab :
+             {"dungeonBtn", "upgradeBtn", "mainBtn", "buffFunctionBtn", "shopBtn", "itemBtn", "petBtn"}) {
             if (Shows(tab + "/selected") || Shows(tab + "/activeObj")) {
                 tabs.push_back(tab);
             }

@@ -24,7 +24,9 @@ protected:
         Tap("upgradeBtn");
     }
 
-    static void SetGold(const BigNumber& gold) { PlayerService::MoneyService().CheatSetMoney(Money::MoneyType::gold, gold); }
+    static void SetGold(const BigNumber& gold) {
+        PlayerService::MoneyService().CheatSetMoney(Money::MoneyType::gold, gold);
+    }
     static void BeRich() { SetGold({Resource::UnitType::ZZ, 888.88f}); }
 
     /// Whether the rating prompt was armed since this was last asked.
@@ -66,9 +68,11 @@ TEST_F(UpgradesTest, ALevelShowsItsValueAndTheNextPriceAndHoldingBuysMore) {
 
     EXPECT_THAT(game->TextOf("foodValueTxt"), testing::MatchesRegex(R"([0-9]+(\.[0-9]{1,3})?/s)"));
     EXPECT_NEAR(std::stof(game->TextOf("foodValueTxt")), CampaignService().GetCurrentFoodProductionValue(), 1e-4);
-    EXPECT_EQ(game->TextOf("towerHealthValueTxt"), CampaignService().GetCurrentTowerHealthValue().GetValueTextInNormal());
+    EXPECT_EQ(game->TextOf("towerHealthValueTxt"),
+              CampaignService().GetCurrentTowerHealthValue().GetValueTextInNormal());
     EXPECT_EQ(game->TextOf("foodEnhanceBtn/costTxt"), CampaignService().GetCurrentFoodCost().GetValueTextInNormal());
-    EXPECT_EQ(game->TextOf("towerEnhanceBtn/costTxt"), CampaignService().GetCurrentTowerHealthCost().GetValueTextInNormal());
+    EXPECT_EQ(game->TextOf("towerEnhanceBtn/costTxt"),
+              CampaignService().GetCurrentTowerHealthCost().GetValueTextInNormal());
     Inspect("upgrades_rich");
 }
 

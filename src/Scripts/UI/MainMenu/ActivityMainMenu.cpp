@@ -6,10 +6,10 @@
 #include "Scripts/MessagePubSub/MessageId.h"
 #include "Scripts/Orvane/Service/UIService.h"
 #include "Scripts/Tracking/Firebase/FirebaseButtonClickTracker.h"
-#include "common/Singleton.h"
 #include "Scripts/UI/MainMenu/MainMenuFunctionBtn.h"
 #include "Scripts/UI/TutorialHand.h"
 #include "Scripts/Utils/Extension.h"
+#include "common/Singleton.h"
 
 #include <optional>
 
@@ -22,7 +22,8 @@ using Tracking::ButtonClickName;
 constexpr int HAND_DELAY_FRAMES = 10;
 
 void LogClick(ButtonClickName name) {
-    Singleton::Of<Tracking::FirebaseButtonClickTracker>().LogButtonClick(Tracking::ButtonClickCategory::main_menu, name);
+    Singleton::Of<Tracking::FirebaseButtonClickTracker>().LogButtonClick(Tracking::ButtonClickCategory::main_menu,
+                                                                         name);
 }
 
 /// Unless it is the current one. `click` is reported only when the screen changes.

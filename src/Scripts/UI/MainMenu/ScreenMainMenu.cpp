@@ -11,6 +11,7 @@
 #include "Scripts/Campaign/CampaignHelper.h"
 #include "Scripts/Campaign/CampaignService.h"
 #include "Scripts/Gameplay/GameplayController.h"
+#include "Scripts/InAppReview/InAppReviewService.h"
 #include "Scripts/LoadResource/LoadIconService.h"
 #include "Scripts/LoadResource/LoadResourceService.h"
 #include "Scripts/LoadResource/ResourcePathConstant.h"
@@ -19,10 +20,9 @@
 #include "Scripts/MessagePubSub/MessageId.h"
 #include "Scripts/Notification/NotificationService.h"
 #include "Scripts/Orvane/Service/UIService.h"
-#include "Scripts/Tracking/Firebase/FirebaseButtonClickTracker.h"
-#include "Scripts/InAppReview/InAppReviewService.h"
 #include "Scripts/Player/PlayerService.h"
 #include "Scripts/Sound/SoundService.h"
+#include "Scripts/Tracking/Firebase/FirebaseButtonClickTracker.h"
 #include "Scripts/UI/TutorialHand.h"
 #include "Scripts/UnlockFeature/UnlockFeatureService.h"
 #include "common/SingleBehaviour.h"
@@ -171,7 +171,8 @@ Engine::Task<> ScreenMainMenu::CheckToShowForcePopups() {
         co_await Engine::NextFrame();
     }
     // A reload uncovers the menu for a moment, on its way to the loading screen.
-    if (!IsActiveAndEnabled() || Singleton::Of<Gameplay::GameplayController>().CurrentMode() != Gameplay::GameplayMode::none) {
+    if (!IsActiveAndEnabled() ||
+        Singleton::Of<Gameplay::GameplayController>().CurrentMode() != Gameplay::GameplayMode::none) {
         co_return;
     }
     for (const auto step : {&ScreenMainMenu::CheckToShowModalRateUs}) {
@@ -182,7 +183,8 @@ Engine::Task<> ScreenMainMenu::CheckToShowForcePopups() {
 }
 
 Engine::Task<bool> ScreenMainMenu::CheckToShowModalRateUs() {
-    return OpenIf(PlayerService::InAppReviewService().CanShowInAppRating(), ModalType::modal_in_app_review, {.CloseWhenClickOnBackDrop = false});
+    return OpenIf(PlayerService::InAppReviewService().CanShowInAppRating(), ModalType::modal_in_app_review,
+                  {.CloseWhenClickOnBackDrop = false});
 }
 
 void ScreenMainMenu::OnClickNextAge() {
@@ -196,7 +198,8 @@ void ScreenMainMenu::OnClickPreviousAge() {
 }
 
 void ScreenMainMenu::OnClickFight() {
-    Singleton::Of<Tracking::FirebaseButtonClickTracker>().LogButtonClick(Tracking::ButtonClickCategory::main_menu, Tracking::ButtonClickName::battle);
+    Singleton::Of<Tracking::FirebaseButtonClickTracker>().LogButtonClick(Tracking::ButtonClickCategory::main_menu,
+                                                                         Tracking::ButtonClickName::battle);
     Singleton::Of<Gameplay::GameplayController>().OpenGameplayMode(Gameplay::GameplayMode::campaign).Forget();
 }
 

@@ -7,10 +7,10 @@
 #include "Scripts/Campaign/CampaignConstant.h"
 #include "Scripts/Campaign/CampaignHelper.h"
 #include "Scripts/Campaign/CampaignService.h"
+#include "Scripts/InAppReview/InAppReviewService.h"
 #include "Scripts/LoadResource/LoadIconService.h"
 #include "Scripts/Localize/LocalizeService.h"
 #include "Scripts/Orvane/Service/UIService.h"
-#include "Scripts/InAppReview/InAppReviewService.h"
 #include "Scripts/Player/PlayerService.h"
 #include "Scripts/UI/Buttons/ButtonCost.h"
 
