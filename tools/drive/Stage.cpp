@@ -4,6 +4,7 @@
 #include "Engine/Host/Window.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Input.h"
 #include "Engine/Ui/ScrollView.h"
 #include "Engine/Ui/Text.h"
@@ -183,7 +184,9 @@ std::vector<std::pair<std::string, std::string>> Stage::VisibleTexts() const {
 std::vector<std::string> Stage::OverflowingTexts() const {
     std::vector<std::string> paths;
     for (const Text* text : ShownTexts()) {
-        if (text->Node().Size().x > 0 && text->CurrentLayout().Overflows) {
+        // CurrentLayout measures in the object's own units, which are those of the font only on a canvas.
+        if (text->Node().GetComponentInParent<Engine::Canvas>() && text->Node().Size().x > 0 &&
+            text->CurrentLayout().Overflows) {
             paths.push_back(PathOf(text->Node()));
         }
     }

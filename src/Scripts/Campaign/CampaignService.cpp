@@ -7,6 +7,9 @@
 #include "Scripts/Money/MoneyService.h"
 #include "Scripts/Player/PlayerService.h"
 #include "Scripts/Resource/ResourceService.h"
+#include "Scripts/Tracking/Appsflyer/AppsflyerCampaignTracker.h"
+#include "Scripts/Tracking/Firebase/FirebaseBattleTracker.h"
+#include "common/Singleton.h"
 
 #include <algorithm>
 #include <string>
@@ -76,6 +79,8 @@ void CampaignService::OnEnterCampaign() {
     ++Collection().TimesEnterCampaign;
     ++Collection().BattleCount;
     ++Collection().BattleCountWithinAge;
+    Singleton::Of<Tracking::FirebaseBattleTracker>().LogBattleStart(Tracking::FirebaseBattleType::CAMPAIGN,
+                                                                    EnemyAgeSelected());
     SavePlayerCollection();
 }
 
@@ -89,6 +94,7 @@ void CampaignService::OnWinBattle() {
         if (progress.EnemyAgeReached > progress.MaxEnemyAgeReached) {
             progress.MaxEnemyAgeReached = progress.EnemyAgeReached;
             progress.BattleCountWithinAge = 0;
+            Singleton::Of<Tracking::AppsflyerCampaignTracker>().LogWinStage(progress.MaxEnemyAgeReached);
         }
     }
     ++progress.EnemyAgeSelected;

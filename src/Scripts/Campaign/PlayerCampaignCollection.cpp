@@ -1,6 +1,8 @@
 #include "Scripts/Campaign/PlayerCampaignCollection.h"
 
 #include "Scripts/Campaign/CampaignTag.h"
+#include "Scripts/Tracking/Firebase/FirebaseBattleTracker.h"
+#include "common/Singleton.h"
 
 namespace Campaign {
 
@@ -37,6 +39,7 @@ void PlayerCampaignCollection::OnNewAgeUnlock() {
     TowerHealthLevel = CAMPAIGN_STAT_DEFAULT_LEVEL;
     ++CurrentAge;
     CharactersUnlocked.clear();
+    Singleton::Of<Tracking::FirebaseBattleTracker>().LogCampaignReachedNewAgeCheckPoint(CurrentAge);
 }
 
 }  // namespace Campaign

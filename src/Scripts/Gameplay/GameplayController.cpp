@@ -61,6 +61,10 @@ Engine::Task<> GameplayController::OpenGameplayMode(GameplayMode gameplayMode) {
         UIService::CloseActivity(ActivityType::activity_main_menu, false, LAYER);
     }
 
+    // A battle's screen reads what its manager does when it starts, and may need no time to load.
+    if (gameplayMode > GameplayMode::none) {
+        co_await Engine::NextFrame();
+    }
     // A container in transition would refuse the screen, and leave the mode without it.
     while (UIService::IsScreenInTransition()) {
         co_await Engine::NextFrame();

@@ -1,0 +1,134 @@
+#include "Scripts/Campaign/UI/ScreenCampaign.h"
+
+#include "Engine/Scene/Fields.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/Text.h"
+#include "Scripts/Ads/AdsService.h"
+#include "Scripts/Ads/ButtonAd.h"
+#include "Scripts/Campaign/CampaignService.h"
+#include "Scripts/MessagePubSub/MessageExtension.h"
+#include "Scripts/Player/PlayerService.h"
+#include "Scripts/UI/TutorialHand.h"
+#include "Scripts/Utils/Extension.h"
+
+#include <string>
+
+namespace Campaign {
+namespace {
+
+using namespace CampaignConstant;
+using MessagePubSub::MessageId;
+using UI::TutorialHandDirection;
+
+constexpr int HAND_DELAY_FRAMES = 5;
+
+int BattlesEntered() {
+    return PlayerService::CampaignService().GetTimesEnterCampaign();
+}
+
+int FoodStartBonus() {
+    return static_cast<int>(PlayerService::CampaignService().GetCurrentFoodProductionValue() *
+                            static_cast<float>(PlayerService::AdsService().GetFoodStartBonusMultiplier()));
+}
+
+void PointAt(UI::TutorialHand& hand, const Engine::SceneObject& target, TutorialHandDirection direction) {
+    hand.Node().SetWorldPosition(target.WorldPosition());
+    hand.InitData(direction);
+    hand.Node().SetActive(true);
+}
+
+}  // namespace
+
+void ScreenCampaign::Bind(Engine::Fields& fields) {
+    BattleScreen::Bind(fields);
+    fields.Add("goldEarnTxt", goldEarnTxt);
+    fields.Add("foodStartBonusAdBtn", foodStartBonusAdBtn);
+    fields.Add("x2SpeedAds", x2SpeedAds);
+    fields.Add("x2SpeedFreeBtn", x2SpeedFreeBtn);
+    fields.Add("dialogTut", dialogTut);
+    fields.Add("tutorialHand", tutorialHand);
+    fields.Add("tutorialHandX2Speed", tutorialHandX2Speed);
+}
+
+Engine::Task<> ScreenCampaign::Initialize(Orvane::Args) {
+    const CampaignService& campaign = PlayerService::CampaignService();
+    goldEarnTxt->SetText("0");
+    for (const auto& card : spawnCards) {
+        card->InitData(campaign.CurrentTimeline(), campaign.CurrentAge(), FoodPayer());
+    }
+    StartFood(campaign.GetCurrentAgeFullId());
+
+    LoadAdsFoodStartBonus();
+    x2SpeedAds->SetActive(BattlesEntered() >= TIME_ENTER_CAMPAIGN_T0_SHOW_X2_SPEED);
+    x2SpeedFreeBtn->Node().SetActive(false);
+    dialogTut->SetActive(BattlesEntered() == 1);
+    return {};
+}
+
+void ScreenCampaign::ShowTutorialHandAtFoodStartBonus() {
+    PointAt(*tutorialHand, foodStartBonusAdBtn->Node(), TutorialHandDirection::right_down);
+}
+
+void ScreenCampaign::HideTutorialHand() {
+    tutorialHand->Node().SetActive(false);
+}
+
+void ScreenCampaign::ShowTutorialHandX2Speed() {
+    Extension::StartDelayMethodByFrame(*this, HAND_DELAY_FRAMES, [this] {
+        PointAt(*tutorialHandX2Speed, x2SpeedFreeBtn->Node(), TutorialHandDirection::right_up);
+    }).Forget();
+}
+
+void ScreenCampaign::HideTutorialHandX2Speed() {
+    tutorialHandX2Speed->Node().SetActive(false);
+}
+
+void ScreenCampaign::OnCreate() {
+    BattleScreen::OnCreate();
+    MessageExtension::Sub(this, MessageId::campaign_gold_drop_change, &ScreenCampaign::OnGoldDropChange);
+    MessageExtension::Sub(this, MessageId::campaign_finish_game, [this] { StopFood(); });
+    MessageExtension::Sub(this, MessageId::campaign_wave_change, &ScreenCampaign::OnCampaignWaveChange);
+}
+
+void ScreenCampaign::OnFoodCycle() {
+    if (dialogTut->IsActiveSelf() && WholeFood() == DEFAULT_FOOD_EARN) {
+        dialogTut->SetActive(false);
+        MessageExtension::Pub(MessageId::show_spawn_char_tut);
+    }
+}
+
+void ScreenCampaign::OnGoldDropChange(const Resource::BigNumber& total) {
+    goldEarnTxt->SetText(total.GetValueTextInNormal());
+    Engine::SceneObject& label = goldEarnTxt->Node();
+    _goldPulse.Kill();
+    _goldPulse =
+        Engine::Tween::Sequence(label, {Engine::Tweens::Scale(label, 2, 0.25f), Engine::Tweens::Scale(label, 1, 0.1f)});
+}
+
+void ScreenCampaign::OnCampaignWaveChange(int wave) {
+    if ((wave == CAMPAIGN_WAVE_RESHOW_FOOD_BONUS_ADS_FIRST || wave == CAMPAIGN_WAVE_RESHOW_FOOD_BONUS_ADS_SECOND) &&
+        PlayerService::CampaignService().CurrentAge() <= AGE_CAN_RESHOW_FOOD_BONUS_ADS) {
+        LoadAdsFoodStartBonus();
+    }
+}
+
+void ScreenCampaign::LoadAdsFoodStartBonus() {
+    const bool isOffered = BattlesEntered() > TIME_ENTER_CAMPAIGN_TO_SHOW_FOOD_BONUS_ADS;
+    foodStartBonusAdBtn->Node().SetActive(isOffered);
+    if (!isOffered) {
+        return;
+    }
+    foodStartBonusAdBtn->InitData("+" + std::to_string(FoodStartBonus()));
+    foodStartBonusAdBtn->SetOnClickWatchAd([this](bool isSuccess) { OnClickWatchAdReceiveFoodBonus(isSuccess); },
+                                           Ads::AdPlacementType::food_start_bonus);
+}
+
+void ScreenCampaign::OnClickWatchAdReceiveFoodBonus(bool isSuccess) {
+    if (isSuccess) {
+        foodStartBonusAdBtn->Node().SetActive(false);
+        AddFood(FoodStartBonus());
+        HideTutorialHand();
+    }
+}
+
+}  // namespace Campaign
