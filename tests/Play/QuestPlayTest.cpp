@@ -1,3 +1,4 @@
+#include "Engine/Ui/ScrollView.h"
 #include "Scripts/MainQuest/MainQuestService.h"
 #include "Scripts/MessagePubSub/MessageExtension.h"
 #include "Scripts/Money/MoneyService.h"
@@ -144,7 +145,8 @@ TEST_F(QuestPlayTest, TheGamesOwnQuestsFitTheirViews) {
     Inspect("daily_quests");
     Tap("daily_quest_row/claimBtn");
     game->Wait(3);
-    game->Execute("tap daily_quest_row#8/claimedObj");
+    game->Require("modal_daily_quest/scroll").GetComponent<Engine::ScrollView>()->SetNormalizedPosition(1, 0);
+    game->RunFrames(1);
     Inspect("daily_quests_end");
 }
 
