@@ -19,7 +19,10 @@ protected:
     static constexpr const char* BAR = "mainQuestBar/claimableBtn";
     static constexpr const char* CLAIM_HAND = "mainQuestBar/tutorialHand";
 
-    void SetUp() override { Testing::UnlockAllFeatures(assets); }
+    void SetUp() override {
+        Testing::UnlockAllFeatures(assets);
+        assets.Write("Tutorial.TutorialDataConfig.json", "{}");
+    }
 
     static void Kill(int count) { MessageExtension::Pub(MessageId::enemy_die, count); }
     static int Gems() { return PlayerService::MoneyService().GetMoney(Money::MoneyType::gem).GetValueInInteger(); }
@@ -80,6 +83,7 @@ TEST_F(QuestPlayTest, AnUnfinishedQuestLeadsToWhereItIsDone) {
     };
     const std::vector<Route> routes{
         {{"destroy_enemy_tower"}, "screen_main_menu", "mainBtn", false},
+        {{"summon_item"}, "screen_items", "buffFunctionBtn", false},
         {{"enhance_food"}, "screen_upgrades", "upgradeBtn", true},
         {{"enhance_health"}, "screen_upgrades", "upgradeBtn", true},
         {{"evolve", 102}, "screen_upgrades", "upgradeBtn", true},

@@ -11,6 +11,7 @@
 #include "Scripts/Quest/QuestBase.h"
 #include "Scripts/Quest/QuestDirectionService.h"
 #include "Scripts/Sound/SoundService.h"
+#include "Scripts/Tutorial/TutorialService.h"
 #include "Scripts/UI/Rewards/ModuleItemReward.h"
 #include "Scripts/UI/TutorialHand.h"
 #include "common/SingleBehaviour.h"
@@ -57,7 +58,8 @@ void ModuleUIMainQuest::LoadData() {
 void ModuleUIMainQuest::LoadClaimHand() {
     MainQuestService& service = PlayerService::MainQuestService();
     // The bar also follows the quest while it is hidden behind a battle, where the one showing would be wasted.
-    bool show = Node().IsActiveInHierarchy() && _currentQuest->IsClaimable() && !service.IsDidShowClaimQuestTutorial();
+    const bool show = Node().IsActiveInHierarchy() && _currentQuest->IsClaimable() &&
+                      !service.IsDidShowClaimQuestTutorial() && !PlayerService::TutorialService().IsInAnyTutorial();
     tutorialHand->Node().SetActive(show);
     if (show) {
         service.SetIsDidShowClaimQuestTutorial(true);

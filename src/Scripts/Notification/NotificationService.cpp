@@ -9,8 +9,9 @@
 namespace Notification {
 
 NotificationService::NotificationService() {
-    for (auto& kind : ClassHelper::GetClassesOfType<BaseNotification, ItemCanEnhanceNotification,
-                                                    DailyQuestClaimableNotification, PetCanEnhanceNotification>()) {
+    for (auto& kind : ClassHelper::GetClassesOfType<BaseNotification, BoosterGemBonusClaimableNotification,
+                                                    ItemCanEnhanceNotification, DailyQuestClaimableNotification,
+                                                    PetCanEnhanceNotification>()) {
         const NotificationType type = kind->NotificationType();
         _notificationMap[type] = std::move(kind);
     }

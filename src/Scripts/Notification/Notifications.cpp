@@ -1,5 +1,6 @@
 #include "Scripts/Notification/Notifications.h"
 
+#include "Scripts/Booster/BoosterService.h"
 #include "Scripts/DailyQuest/DailyQuestService.h"
 #include "Scripts/Item/ItemService.h"
 #include "Scripts/Pet/PetService.h"
@@ -21,6 +22,10 @@ bool IsUnlocked(FeatureType feature) {
 }
 
 }  // namespace
+
+ShowNotificationType BoosterGemBonusClaimableNotification::GetNotification() const {
+    return DotIf(PlayerService::BoosterService().GetGemTotalHolding() > 0);
+}
 
 ShowNotificationType ItemCanEnhanceNotification::GetNotification() const {
     return DotIf(IsUnlocked(FeatureType::item) && PlayerService::ItemService().CheckItemsCanEnhance());

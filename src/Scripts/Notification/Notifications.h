@@ -11,6 +11,13 @@ public:
     Notification::NotificationType NotificationType() const final { return Type; }
 };
 
+/// Boosters have earned gems that are not claimed yet.
+class BoosterGemBonusClaimableNotification final
+    : public NotificationOf<NotificationType::booster_gem_bonus_claimable> {
+public:
+    ShowNotificationType GetNotification() const override;
+};
+
 /// An item has the fragments for its next level.
 class ItemCanEnhanceNotification final : public NotificationOf<NotificationType::item_can_enhance> {
 public:

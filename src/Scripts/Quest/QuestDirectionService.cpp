@@ -5,6 +5,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Scripts/MessagePubSub/MessageExtension.h"
 #include "Scripts/Player/PlayerService.h"
+#include "Scripts/Tutorial/TutorialService.h"
 #include "Scripts/UI/MainMenu/ActivityMainMenu.h"
 #include "Scripts/UI/MainMenu/ScreenMainMenu.h"
 #include "Scripts/UI/Upgrades/ScreenUpgrades.h"
@@ -43,7 +44,9 @@ template <class Screen>
 Engine::Task<> Lead(NavigationHandler handler, FeatureType feature, Engine::Task<> (Screen::*showHand)()) {
     Navigate(handler);
     Highlight(feature);
-    co_await PointSoon(showHand);
+    if (!PlayerService::TutorialService().IsInAnyTutorial()) {
+        co_await PointSoon(showHand);
+    }
 }
 
 Engine::Task<> LeadToUpgrades(Engine::Task<> (UI::ScreenUpgrades::*showHand)()) {

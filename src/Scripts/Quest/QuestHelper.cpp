@@ -1,6 +1,7 @@
 #include "Scripts/Quest/QuestHelper.h"
 
 #include "Scripts/Quest/Kinds/CountingQuests.h"
+#include "Scripts/Quest/Kinds/DungeonQuests.h"
 #include "Scripts/Quest/Kinds/QuestClearDailyQuest.h"
 #include "Scripts/Quest/Kinds/QuestEvolve.h"
 #include "Scripts/Quest/Kinds/QuestSummonItem.h"
@@ -24,8 +25,9 @@ KindMap MapKinds() {
 
 std::shared_ptr<QuestBase> CreateAndGetQuest(QuestType questType) {
     static const KindMap s_allQuests =
-        MapKinds<QuestSummonItem, QuestKillEnemy, QuestEnterBattle, QuestEnhanceFood, QuestEnhanceHealth, QuestEvolve,
-                 QuestFoodCollect, QuestSummonCharacter, QuestDestroyEnemyTower, QuestClearDailyQuest>();
+        MapKinds<QuestSummonItem, QuestKillEnemy, QuestEnterBattle, QuestClearDungeonXTimes, QuestEnhanceFood,
+                 QuestEnhanceHealth, QuestEvolve, QuestFoodCollect, QuestClearDungeonGem, QuestClearDungeonBoss,
+                 QuestSummonCharacter, QuestDestroyEnemyTower, QuestClearDailyQuest>();
     const auto found = s_allQuests.find(questType);
     return found == s_allQuests.end() ? nullptr : found->second();
 }
