@@ -36,16 +36,13 @@ void ShowSide(DataConflictElement& element, bool fromOnline) {
                      quests->CurrentMainQuest->QuestId, fromOnline, auth->LastTimeSave);
 }
 
-/// Tells the player of a failure.
-bool Succeeded(int logicCode) {
-    if (logicCode != Base::LogicCode::SUCCESS) {
-        UIService::ShowLogicCode(logicCode);
+/// Tells the player when there is no connection.
+bool RequireConnection() {
+    const bool isConnected = UtilityGame::CheckInternetConnection();
+    if (!isConnected) {
+        UIService::ShowLogicCode(Base::LogicCode::NEED_CONNECT_INTERNET);
     }
-    return logicCode == Base::LogicCode::SUCCESS;
-}
-
-bool IsConnected() {
-    return UtilityGame::CheckInternetConnection() || Succeeded(Base::LogicCode::NEED_CONNECT_INTERNET);
+    return isConnected;
 }
 
 }  // namespace
@@ -83,22 +80,26 @@ void ModalDataConflict::OnClickCloud() {
 }
 
 Engine::Task<> ModalDataConflict::OnConfirmSelectLocal() {
-    if (!IsConnected()) {
+    if (!RequireConnection()) {
         co_return;
     }
     const Base::ResultCode result = co_await PlayerService::AuthService().SaveOverrideAll(false);
-    if (Succeeded(result.LogicCode) && IsActiveAndEnabled()) {
+    if (result.LogicCode != Base::LogicCode::SUCCESS) {
+        UIService::ShowLogicCode(result.LogicCode);
+    } else if (IsActiveAndEnabled()) {
         UIService::CloseModal(Node());
     }
 }
 
 Engine::Task<> ModalDataConflict::OnConfirmSelectCloud() {
-    if (!IsConnected()) {
+    if (!RequireConnection()) {
         co_return;
     }
     const Base::ResultCode result = co_await PlayerService::AuthService().SaveOverrideAll(true);
+    if (result.LogicCode != Base::LogicCode::SUCCESS) {
+        UIService::ShowLogicCode(result.LogicCode);
+    }
     // The device holds the cloud's game even when writing it back has failed.
-    Succeeded(result.LogicCode);
     co_await Singleton::Of<Gameplay::GameplayController>().OpenGameplayMode(Gameplay::GameplayMode::loading);
 }
 

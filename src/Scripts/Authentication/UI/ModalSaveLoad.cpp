@@ -39,6 +39,7 @@ void ModalSaveLoad::Bind(Engine::Fields& fields) {
     fields.Add("saveLoadOnlineBtn", saveLoadOnlineBtn);
     fields.Add("closeBtn", closeBtn);
     fields.Add("hintTxt", hintTxt);
+    fields.Add("idRow", idRow);
 }
 
 void ModalSaveLoad::OnCreate() {
@@ -63,7 +64,7 @@ void ModalSaveLoad::Refresh() {
 
     const std::string id = PlayerId();
     playerIdTxt->SetText(id.empty() ? "" : "Id: " + id);
-    copyPlayerIdBtn->Node().SetActive(!id.empty());
+    idRow->SetActive(!id.empty());
 }
 
 void ModalSaveLoad::OnClickCopyPlayerId() {

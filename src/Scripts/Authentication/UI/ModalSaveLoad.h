@@ -39,6 +39,7 @@ private:
     Engine::Ref<Engine::Button> saveLoadOnlineBtn;
     Engine::Ref<Engine::Button> closeBtn;
     Engine::Ref<Engine::Text> hintTxt;
+    Engine::Ref<Engine::SceneObject> idRow;
 
     Engine::Task<Base::ResultCode> _running = Engine::FromResult(Base::ResultCode{});
 };
