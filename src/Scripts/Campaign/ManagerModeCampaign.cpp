@@ -13,6 +13,7 @@
 #include "Scripts/LoadResource/LoadResourceService.h"
 #include "Scripts/MessagePubSub/MessageExtension.h"
 #include "Scripts/Orvane/Service/UIService.h"
+#include "Scripts/Pet/Battle/PetBridge.h"
 #include "Scripts/Player/PlayerService.h"
 #include "Scripts/Pooling/PoolService.h"
 #include "Scripts/Resource/ResourceService.h"
@@ -54,6 +55,7 @@ void ManagerModeCampaign::SendBattleEndTracking(BattleOutcome winType, const Big
 void ManagerModeCampaign::OnCreate() {
     BattleManager::OnCreate();
     _campaignConfigData = LoadResourceService::LoadCsv<CampaignConfigData>();
+    MessageExtension::Sub(this, MessageId::ally_call_spawn_pet, &ManagerModeCampaign::OnCallSpawnPet);
     MessageExtension::Sub(this, MessageId::effect_campaign_gold_earn_active,
                           &ManagerModeCampaign::OnEffectGoldEarnChange);
     MessageExtension::Sub(this, MessageId::effect_passive_changed, &ManagerModeCampaign::LoadGoldEarnPassiveBuff);
@@ -147,6 +149,12 @@ void ManagerModeCampaign::LoadNextWave() {
 void ManagerModeCampaign::SpawnEnemies() {
     const CampaignSpawnDataCsv& wave = _campaignConfigData->LoadCampaignSpawnData(_currentWave, _isLooping);
     StartRoutine(SendEnemies(CampaignHelper::GetCharacterId(_enemyAgeId, wave.characterId), wave.number)).Forget();
+}
+
+void ManagerModeCampaign::OnCallSpawnPet(int petId) {
+    Pet::PetBridge& pet = *GameplayHelper::SpawnPet(petId, RandomSpawnPosition(CharacterType::ally));
+    Enlist(pet, CharacterType::ally);
+    pet.InitData(petId);
 }
 
 void ManagerModeCampaign::OnEnemyTowerTakeDamageAction(const BigNumber& realDamageTaken) {

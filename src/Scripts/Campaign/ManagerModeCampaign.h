@@ -39,6 +39,7 @@ private:
 
     void LoadNextWave();
     void SpawnEnemies();
+    void OnCallSpawnPet(int petId);
 
     void OnEnemyTowerTakeDamageAction(const Resource::BigNumber& realDamageTaken);
     /// Adds to the total what the gold effects make of `base`.

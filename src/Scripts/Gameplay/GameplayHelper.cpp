@@ -6,6 +6,7 @@
 #include "Scripts/Character/FiniteStateMachine/AttackRangeState.h"
 #include "Scripts/Gameplay/GameplayConstant.h"
 #include "Scripts/LoadResource/LoadResourceService.h"
+#include "Scripts/Pet/Battle/PetBridge.h"
 #include "Scripts/Pooling/PoolService.h"
 #include "common/SingleBehaviour.h"
 
@@ -54,8 +55,8 @@ Ref<CharacterBridge> SpawnCharacter(int characterId, Vec2 position) {
     return Spawn(fmt::format(GameplayConstant::CHARACTER_NAME, characterId), position).GetComponent<CharacterBridge>();
 }
 
-Ref<CharacterBridge> SpawnPet(int, Vec2 position) {
-    return Spawn(GameplayConstant::PET_NAME, position).GetComponent<CharacterBridge>();
+Ref<Pet::PetBridge> SpawnPet(int, Vec2 position) {
+    return Spawn(GameplayConstant::PET_NAME, position).GetComponent<Pet::PetBridge>();
 }
 
 Ref<CharacterBridge> SpawnTower(int ageId, Vec2 position) {

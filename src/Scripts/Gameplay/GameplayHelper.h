@@ -6,13 +6,17 @@ namespace Character {
 class CharacterBridge;
 }
 
+namespace Pet {
+class PetBridge;
+}
+
 /// Takes the objects of a battle from their pools and puts them on the field, active. The caller initialises a unit and
 /// enters it in its side's registry. An id without a template is a ContentError.
 namespace GameplayHelper {
 
 Engine::Ref<Character::CharacterBridge> SpawnCharacter(int characterId, Engine::Vec2 position);
 /// Every pet comes from one template; its InitData makes it the one that was called.
-Engine::Ref<Character::CharacterBridge> SpawnPet(int petId, Engine::Vec2 position);
+Engine::Ref<Pet::PetBridge> SpawnPet(int petId, Engine::Vec2 position);
 Engine::Ref<Character::CharacterBridge> SpawnTower(int ageId, Engine::Vec2 position);
 Engine::Ref<Engine::SceneObject> SpawnBackground(int backgroundId, Engine::Vec2 position);
 

@@ -7,8 +7,13 @@
 #include "Scripts/Ads/ButtonAd.h"
 #include "Scripts/Campaign/CampaignService.h"
 #include "Scripts/MessagePubSub/MessageExtension.h"
+#include "Scripts/Pet/Battle/PetRandomSpawnAds.h"
+#include "Scripts/Pet/Battle/PetSpawnButton.h"
+#include "Scripts/Pet/PetService.h"
 #include "Scripts/Player/PlayerService.h"
+#include "Scripts/Tutorial/TutorialService.h"
 #include "Scripts/UI/TutorialHand.h"
+#include "Scripts/UnlockFeature/UnlockFeatureService.h"
 #include "Scripts/Utils/Extension.h"
 
 #include <string>
@@ -43,6 +48,8 @@ void ScreenCampaign::Bind(Engine::Fields& fields) {
     BattleScreen::Bind(fields);
     fields.Add("goldEarnTxt", goldEarnTxt);
     fields.Add("foodStartBonusAdBtn", foodStartBonusAdBtn);
+    fields.Add("petSpawnBtn", petSpawnBtn);
+    fields.Add("petSpawnAdBtn", petSpawnAdBtn);
     fields.Add("x2SpeedAds", x2SpeedAds);
     fields.Add("x2SpeedFreeBtn", x2SpeedFreeBtn);
     fields.Add("dialogTut", dialogTut);
@@ -59,6 +66,8 @@ Engine::Task<> ScreenCampaign::Initialize(Orvane::Args) {
     StartFood(campaign.GetCurrentAgeFullId());
 
     LoadAdsFoodStartBonus();
+    LoadAdsPetSpawn();
+    CheckActiveButtons();
     x2SpeedAds->SetActive(BattlesEntered() >= TIME_ENTER_CAMPAIGN_T0_SHOW_X2_SPEED);
     x2SpeedFreeBtn->Node().SetActive(false);
     dialogTut->SetActive(BattlesEntered() == 1);
@@ -67,6 +76,10 @@ Engine::Task<> ScreenCampaign::Initialize(Orvane::Args) {
 
 void ScreenCampaign::ShowTutorialHandAtFoodStartBonus() {
     PointAt(*tutorialHand, foodStartBonusAdBtn->Node(), TutorialHandDirection::right_down);
+}
+
+void ScreenCampaign::ShowTutorialHandAtPetSpawnAds() {
+    PointAt(*tutorialHand, petSpawnAdBtn->AdBtn()->Node(), TutorialHandDirection::left_down);
 }
 
 void ScreenCampaign::HideTutorialHand() {
@@ -129,6 +142,28 @@ void ScreenCampaign::OnClickWatchAdReceiveFoodBonus(bool isSuccess) {
         AddFood(FoodStartBonus());
         HideTutorialHand();
     }
+}
+
+void ScreenCampaign::LoadAdsPetSpawn() {
+    const Pet::PetService& pets = PlayerService::PetService();
+    const bool isOffered =
+        BattlesEntered() >= TIME_ENTER_CAMPAIGN_TO_SHOW_SPAWN_PET_ADS && !pets.IsHavePetEquipped() &&
+        !Singleton::Of<UnlockFeature::UnlockFeatureService>().IsUnlocked(UnlockFeature::FeatureType::pet);
+    petSpawnAdBtn->Node().SetActive(isOffered);
+    if (!isOffered) {
+        return;
+    }
+    petSpawnAdBtn->InitData(pets.GetRandomPetSpawnByAds());
+    if (!PlayerService::TutorialService().FirstTimeShowPetAds()) {
+        petSpawnAdBtn->AdBtn()->SetForceNoAdsThisTime();
+        ShowTutorialHandAtPetSpawnAds();
+    }
+}
+
+void ScreenCampaign::CheckActiveButtons() {
+    const Pet::PetService& pets = PlayerService::PetService();
+    petSpawnBtn->Node().SetActive(pets.IsHavePetEquipped());
+    petSpawnBtn->InitData(pets.GetPetEquippingId());
 }
 
 }  // namespace Campaign

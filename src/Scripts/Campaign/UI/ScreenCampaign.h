@@ -5,6 +5,7 @@
 
 // clang-format off
 namespace Ads { class ButtonAd; }
+namespace Pet { class PetRandomSpawnAds; class PetSpawnButton; }
 namespace UI { class TutorialHand; }
 // clang-format on
 
@@ -18,6 +19,7 @@ public:
     Engine::Task<> Initialize(Orvane::Args args) override;
 
     void ShowTutorialHandAtFoodStartBonus();
+    void ShowTutorialHandAtPetSpawnAds();
     void HideTutorialHand();
     void ShowTutorialHandX2Speed();
     void HideTutorialHandX2Speed();
@@ -30,9 +32,13 @@ private:
     void OnCampaignWaveChange(int wave);
     void LoadAdsFoodStartBonus();
     void OnClickWatchAdReceiveFoodBonus(bool isSuccess);
+    void LoadAdsPetSpawn();
+    void CheckActiveButtons();
 
     Engine::Ref<Engine::Text> goldEarnTxt;
     Engine::Ref<Ads::ButtonAd> foodStartBonusAdBtn;
+    Engine::Ref<Pet::PetSpawnButton> petSpawnBtn;
+    Engine::Ref<Pet::PetRandomSpawnAds> petSpawnAdBtn;
     Engine::Ref<Engine::SceneObject> x2SpeedAds;
     Engine::Ref<Engine::Button> x2SpeedFreeBtn;
     Engine::Ref<Engine::SceneObject> dialogTut;
