@@ -262,24 +262,45 @@ TEST_F(CampaignBattle, TimedEffectsRaiseGoldAndFoodWhileTheyLast) {
     EXPECT_THAT(Engine::App().Scene().FindAllByType<Campaign::GoldDrop>(), IsEmpty()) << "the coins have vanished";
 }
 
-TEST_F(CampaignBattle, TheFoodBonusComesWithTheSecondBattle) {
+TEST_F(CampaignBattle, TheGuideReturnsUntilASoldierHasBeenSent) {
+    StartWithWaves(NO_ENEMY_YET);
+    for (const bool sends : {false, true}) {
+        Fight();
+        EXPECT_TRUE(Shows("dialogTut") && !Shows("handTut"));
+        game->Wait(1.5);
+        EXPECT_TRUE(!Shows("dialogTut") && Shows("handTut"));
+        if (sends) {
+            SendSoldier();
+        }
+        Start();
+    }
+    Fight();
+    EXPECT_FALSE(Shows("dialogTut"));
+    game->Wait(1.5);
+    EXPECT_FALSE(Shows("handTut"));
+}
+
+TEST_F(CampaignBattle, TheFoodBonusComesWithTheSecondBattleAndIsFreeOnce) {
     FightWaves(NO_ENEMY_YET);
     EXPECT_FALSE(Shows("foodStartBonusAdBtn") || Shows("x2SpeedAds"));
     QuitBattle();
     Fight();
-    EXPECT_TRUE(Shows("x2SpeedAds"));
+    EXPECT_TRUE(Shows("x2SpeedAds") && Shows("tutorialHand"));
     Inspect("battle_second");
 
     const int bonus = std::stoi(game->TextOf("foodStartBonusAdBtn"));
     const int before = Food();
     Tap("foodStartBonusAdBtn");
-    WaitUntil([this] { return !Shows("foodStartBonusAdBtn"); });
-    EXPECT_NEAR(Food(), before + bonus, 1);
+    EXPECT_EQ(Food(), before + bonus);
+    EXPECT_FALSE(Shows("tutorialHand"));
 
     MessageExtension::Pub(MessageId::campaign_wave_change, 7);
     EXPECT_FALSE(Shows("foodStartBonusAdBtn"));
     MessageExtension::Pub(MessageId::campaign_wave_change, 8);
-    EXPECT_TRUE(Shows("foodStartBonusAdBtn"));
+    Tap("foodStartBonusAdBtn");
+    WaitUntil([this] { return Shows("rewarded_ad"); });
+    WaitUntil([this] { return !Shows("foodStartBonusAdBtn"); });
+    EXPECT_NEAR(Food(), before + 2 * bonus, 1);
 }
 
 }  // namespace

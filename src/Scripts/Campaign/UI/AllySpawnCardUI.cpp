@@ -11,6 +11,7 @@
 #include "Scripts/LoadResource/LoadResourceService.h"
 #include "Scripts/MessagePubSub/MessageExtension.h"
 #include "Scripts/Player/PlayerService.h"
+#include "Scripts/Tutorial/TutorialService.h"
 
 #include <string>
 
@@ -56,7 +57,7 @@ void AllySpawnCardUI::FoodUpdate(float foodHave) {
     claimBtn->Interactable = isEnough;
     notEnoughFood->SetActive(!isEnough);
     fillObj->SetActive(!isEnough);
-    handTut->SetActive(isEnough && _canShowHandTut);
+    handTut->SetActive(isEnough && _canShowHandTut && !PlayerService::TutorialService().SpawnCharacterTut());
 }
 
 void AllySpawnCardUI::OnClickClaim() {
@@ -65,8 +66,8 @@ void AllySpawnCardUI::OnClickClaim() {
     }
     _onCallSpawn(_foodNeed);
     MessageExtension::Pub(MessageId::ally_call_spawn_character, characterId);
-    _canShowHandTut = false;
     handTut->SetActive(false);
+    PlayerService::TutorialService().ShowSpawnCharacterTut();
 }
 
 void AllySpawnCardUI::LoadCharacterIcon(int fullCharacterId) {

@@ -37,7 +37,10 @@ int FoodStartBonus() {
 }
 
 void PointAt(UI::TutorialHand& hand, const Engine::SceneObject& target, TutorialHandDirection direction) {
-    hand.Node().SetWorldPosition(target.WorldPosition());
+    // A hand that comes from above stops at the top of the button, so as not to cover its label.
+    const bool isFromAbove =
+        direction == TutorialHandDirection::left_down || direction == TutorialHandDirection::right_down;
+    hand.Node().SetWorldPosition(target.WorldRect().At({0.5f, isFromAbove ? 0.85f : 0.5f}));
     hand.InitData(direction);
     hand.Node().SetActive(true);
 }
@@ -63,6 +66,8 @@ Engine::Task<> ScreenCampaign::Initialize(Orvane::Args) {
     for (const auto& card : spawnCards) {
         card->InitData(campaign.CurrentTimeline(), campaign.CurrentAge(), FoodPayer());
     }
+    const Tutorial::TutorialService& hints = PlayerService::TutorialService();
+    dialogTut->SetActive(!hints.DialogTut() || !hints.SpawnCharacterTut());
     StartFood(campaign.GetCurrentAgeFullId());
 
     LoadAdsFoodStartBonus();
@@ -70,7 +75,6 @@ Engine::Task<> ScreenCampaign::Initialize(Orvane::Args) {
     CheckActiveButtons();
     x2SpeedAds->SetActive(BattlesEntered() >= TIME_ENTER_CAMPAIGN_T0_SHOW_X2_SPEED);
     x2SpeedFreeBtn->Node().SetActive(false);
-    dialogTut->SetActive(BattlesEntered() == 1);
     return {};
 }
 
@@ -107,6 +111,7 @@ void ScreenCampaign::OnFoodCycle() {
     if (dialogTut->IsActiveSelf() && WholeFood() == DEFAULT_FOOD_EARN) {
         dialogTut->SetActive(false);
         MessageExtension::Pub(MessageId::show_spawn_char_tut);
+        PlayerService::TutorialService().ShowDialogTut();
     }
 }
 
@@ -134,12 +139,17 @@ void ScreenCampaign::LoadAdsFoodStartBonus() {
     foodStartBonusAdBtn->InitData("+" + std::to_string(FoodStartBonus()));
     foodStartBonusAdBtn->SetOnClickWatchAd([this](bool isSuccess) { OnClickWatchAdReceiveFoodBonus(isSuccess); },
                                            Ads::AdPlacementType::food_start_bonus);
+    if (!PlayerService::TutorialService().FirstTimeShowFoodAds()) {
+        foodStartBonusAdBtn->SetForceNoAdsThisTime();
+        ShowTutorialHandAtFoodStartBonus();
+    }
 }
 
 void ScreenCampaign::OnClickWatchAdReceiveFoodBonus(bool isSuccess) {
     if (isSuccess) {
         foodStartBonusAdBtn->Node().SetActive(false);
         AddFood(FoodStartBonus());
+        PlayerService::TutorialService().OnFirstTimeShowFoodAds();
         HideTutorialHand();
     }
 }
