@@ -5,6 +5,7 @@
 #include "Scripts/MessagePubSub/MessageExtension.h"
 #include "Scripts/Pet/PetService.h"
 #include "Scripts/Player/PlayerService.h"
+#include "Scripts/Shop/ShopService.h"
 
 namespace Effect {
 namespace {
@@ -17,6 +18,7 @@ std::vector<std::vector<EffectData>> OwnedEffects() {
     summaries.push_back(PlayerService::ItemService().GetItemBuffEffectsSummary());
     summaries.push_back(PlayerService::PetService().GetPetOwnedEffectsSummary());
     summaries.push_back(PlayerService::BoosterService().GetBoosterEffectSummary());
+    summaries.push_back(PlayerService::ShopService().GetShopBuffGoldEffectSummary());
     return summaries;
 }
 

@@ -10,6 +10,7 @@ namespace Notification {
 
 NotificationService::NotificationService() {
     for (auto& kind : ClassHelper::GetClassesOfType<BaseNotification, BoosterGemBonusClaimableNotification,
+                                                    FirstPurchaseCanReceiveNotification, ShopGemFreeNotification,
                                                     ItemCanEnhanceNotification, DailyQuestClaimableNotification,
                                                     PetCanEnhanceNotification>()) {
         const NotificationType type = kind->NotificationType();

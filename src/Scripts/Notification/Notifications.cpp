@@ -5,6 +5,7 @@
 #include "Scripts/Item/ItemService.h"
 #include "Scripts/Pet/PetService.h"
 #include "Scripts/Player/PlayerService.h"
+#include "Scripts/Shop/ShopService.h"
 #include "Scripts/UnlockFeature/UnlockFeatureService.h"
 #include "common/Singleton.h"
 
@@ -25,6 +26,15 @@ bool IsUnlocked(FeatureType feature) {
 
 ShowNotificationType BoosterGemBonusClaimableNotification::GetNotification() const {
     return DotIf(PlayerService::BoosterService().GetGemTotalHolding() > 0);
+}
+
+ShowNotificationType FirstPurchaseCanReceiveNotification::GetNotification() const {
+    return DotIf(PlayerService::ShopService().CanReceiveFirstPurchaseReward());
+}
+
+ShowNotificationType ShopGemFreeNotification::GetNotification() const {
+    const Shop::ShopService& shop = PlayerService::ShopService();
+    return DotIf(IsUnlocked(FeatureType::shop) && shop.HasFreeGemsLeft() && !shop.showNoticeFreeGem);
 }
 
 ShowNotificationType ItemCanEnhanceNotification::GetNotification() const {

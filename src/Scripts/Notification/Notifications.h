@@ -18,6 +18,18 @@ public:
     ShowNotificationType GetNotification() const override;
 };
 
+/// The bonus for a first offer waits.
+class FirstPurchaseCanReceiveNotification final : public NotificationOf<NotificationType::first_purchase_can_receive> {
+public:
+    ShowNotificationType GetNotification() const override;
+};
+
+/// The shop has free gems left today, and the player has not looked at them in this run.
+class ShopGemFreeNotification final : public NotificationOf<NotificationType::shop_gem_free> {
+public:
+    ShowNotificationType GetNotification() const override;
+};
+
 /// An item has the fragments for its next level.
 class ItemCanEnhanceNotification final : public NotificationOf<NotificationType::item_can_enhance> {
 public:

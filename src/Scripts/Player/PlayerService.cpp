@@ -16,6 +16,7 @@
 #include "Scripts/Pet/PetService.h"
 #include "Scripts/Player/ServiceRegistry.h"
 #include "Scripts/Setting/SettingService.h"
+#include "Scripts/Shop/ShopService.h"
 #include "Scripts/Tutorial/TutorialService.h"
 
 namespace PlayerService {
@@ -38,6 +39,7 @@ Player::ServiceRegistry& Registry() {
     registry.Add<Dungeon::DungeonService>();
     registry.Add<MainQuest::MainQuestService>();
     registry.Add<Tutorial::TutorialService>();
+    registry.Add<Shop::ShopService>();
     registry.Add<Setting::SettingService>();
     registry.Add<Booster::BoosterService>();
     registry.Add<DailyQuest::DailyQuestService>();
@@ -83,6 +85,10 @@ MainQuest::MainQuestService& MainQuestService() {
 
 Tutorial::TutorialService& TutorialService() {
     return Registry().Get<Tutorial::TutorialService>();
+}
+
+Shop::ShopService& ShopService() {
+    return Registry().Get<Shop::ShopService>();
 }
 
 Setting::SettingService& SettingService() {

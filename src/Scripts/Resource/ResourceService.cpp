@@ -6,6 +6,7 @@
 #include "Scripts/Money/MoneyService.h"
 #include "Scripts/Pet/PetService.h"
 #include "Scripts/Player/PlayerService.h"
+#include "Scripts/Shop/ShopService.h"
 #include "Scripts/Tracking/Firebase/FirebaseResourceTracker.h"
 
 namespace ResourceService {
@@ -29,7 +30,7 @@ void Grant(const ResourceItem& reward) {
     case ResourceType::pet:
         PlayerService::PetService().OnEarnPet(reward.ResourceId, reward.ResourceBigNumber.GetValueInInteger());
         break;
-    default: break;
+    case ResourceType::buff_gold: PlayerService::ShopService().OnPurchaseGoldBuff(reward.ResourceId); break;
     }
 }
 

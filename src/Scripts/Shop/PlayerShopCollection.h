@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Scripts/Player/BasePlayerCollection.h"
+#include "Scripts/TimeManager/TimeService.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Shop {
+
+/// What the player has taken from the shop, and when each sale began.
+struct PlayerShopCollection final : Player::BasePlayerCollection {
+    void Describe(SaveLoad::Archive& archive) override;
+
+    void OnSpecialPackActivated(const std::string& gameProductId);
+    void OnPackBought(const std::string& gameProductId) { ++PackBought[gameProductId]; }
+    void OnNewDayRefresh();
+
+    /// The UTC midnight at which the count of free gems began.
+    Engine::DateTime TimeRefreshNewDay = TimeService::TodayMidnight();
+    int GemFreeWatchedAdNumber = 0;
+    /// How often each offer has been taken.
+    std::map<std::string, int> PackBought;
+    std::map<std::string, Engine::DateTime> SpecialPacksActivated;
+    bool FirstPurchaseReceived = false;
+    std::vector<int> ListIdGoldBuff;
+
+    // Whether each of the main menu's popups has been seen in this run. They are not saved.
+    bool FirstPurchaseShowInSeason = false;
+    bool FirstPetSaleShowInSeason = false;
+    bool FirstItemSaleShowInSeason = false;
+    bool FirstPacksSaleShowInSeason = false;
+};
+
+}  // namespace Shop
