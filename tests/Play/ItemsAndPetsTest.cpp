@@ -119,6 +119,8 @@ TEST_F(ItemsAndPets, WhatIsSummonedEnhancedAndEquippedCountsOnceInTheNextBattle)
     PetService().OnEarnPet(1, 1);
     EXPECT_EQ(AttackAndHealth(pet), (std::pair{std::lround(200 * 2.25 * 0.75), 120L}));
     EXPECT_FLOAT_EQ(pet.CharacterStatsBridge()->GetCurrentHealthPercent(), 0.5f);
+    game->Wait(1.5);
+    Inspect("battle_pet");
     WaitForModal("modal_campaign_result", 20);
 }
 
@@ -140,6 +142,7 @@ TEST_F(ItemsAndPets, APlayerWithoutPetsIsLentAnEpicOneFirstForFreeAndThenForAnAd
     QuitBattle();
 
     Fight();
+    Inspect("battle_pet_for_ad");
     Tap("spawnAdBtn");
     game->Wait(1);
     Tap("rewarded_ad/closeBtn");
