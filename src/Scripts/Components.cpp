@@ -3,9 +3,11 @@
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Scripts/Ads/Components.h"
 #include "Scripts/Authentication/Components.h"
+#include "Scripts/Booster/Components.h"
 #include "Scripts/Campaign/Components.h"
 #include "Scripts/Character/Components.h"
 #include "Scripts/DailyQuest/Components.h"
+#include "Scripts/Dungeon/Components.h"
 #include "Scripts/InAppReview/Components.h"
 #include "Scripts/Item/Components.h"
 #include "Scripts/MainQuest/Components.h"
@@ -41,6 +43,8 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
     Pet::RegisterComponents(registry);
     Preview::RegisterComponents(registry);
     Money::RegisterComponents(registry);
+    Booster::RegisterComponents(registry);
+    Dungeon::RegisterComponents(registry);
     Character::RegisterComponents(registry);
     Orvane::RegisterComponents(registry);
     registry.Add<UI::UIController>();

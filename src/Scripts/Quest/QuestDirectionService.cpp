@@ -3,6 +3,7 @@
 #include "Engine/Application.h"
 #include "Engine/Async/Waits.h"
 #include "Engine/Scene/Scene.h"
+#include "Scripts/Dungeon/UI/ScreenDungeon.h"
 #include "Scripts/MessagePubSub/MessageExtension.h"
 #include "Scripts/Player/PlayerService.h"
 #include "Scripts/Tutorial/TutorialService.h"
@@ -93,10 +94,13 @@ Engine::Task<> QuestDirectionService::GoToUpgradeEvolve() {
     return LeadToUpgrades(&UI::ScreenUpgrades::ShowTutorialHandEvolve);
 }
 
-Engine::Task<> QuestDirectionService::GoToDungeons(QuestType) {
+Engine::Task<> QuestDirectionService::GoToDungeons(QuestType questType) {
+    using Dungeon::DungeonType;
     Navigate(&ActivityMainMenu::OnClickDungeon);
     Highlight(FeatureType::dungeon);
-    return {};
+    co_await PointSoon(&Dungeon::ScreenDungeon::ShowTutorialHandAtDungeon, questType == QuestType::clear_dungeon_boss
+                                                                               ? DungeonType::boss_dungeon
+                                                                               : DungeonType::gem_dungeon);
 }
 
 }  // namespace Quest

@@ -53,6 +53,7 @@ void ScreenCampaign::Bind(Engine::Fields& fields) {
     fields.Add("foodStartBonusAdBtn", foodStartBonusAdBtn);
     fields.Add("petSpawnBtn", petSpawnBtn);
     fields.Add("petSpawnAdBtn", petSpawnAdBtn);
+    fields.Add("boosterBtn", boosterBtn);
     fields.Add("x2SpeedAds", x2SpeedAds);
     fields.Add("x2SpeedFreeBtn", x2SpeedFreeBtn);
     fields.Add("dialogTut", dialogTut);
@@ -73,6 +74,7 @@ Engine::Task<> ScreenCampaign::Initialize(Orvane::Args) {
     LoadAdsFoodStartBonus();
     LoadAdsPetSpawn();
     CheckActiveButtons();
+    boosterBtn->Node().SetActive(BattlesEntered() > TIME_ENTER_CAMPAIGN_TO_SHOW_BOOSTER);
     x2SpeedAds->SetActive(BattlesEntered() >= TIME_ENTER_CAMPAIGN_T0_SHOW_X2_SPEED);
     x2SpeedFreeBtn->Node().SetActive(false);
     return {};

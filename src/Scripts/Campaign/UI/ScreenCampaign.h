@@ -39,6 +39,7 @@ private:
     Engine::Ref<Ads::ButtonAd> foodStartBonusAdBtn;
     Engine::Ref<Pet::PetSpawnButton> petSpawnBtn;
     Engine::Ref<Pet::PetRandomSpawnAds> petSpawnAdBtn;
+    Engine::Ref<Engine::Button> boosterBtn;
     Engine::Ref<Engine::SceneObject> x2SpeedAds;
     Engine::Ref<Engine::Button> x2SpeedFreeBtn;
     Engine::Ref<Engine::SceneObject> dialogTut;
