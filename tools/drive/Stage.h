@@ -48,6 +48,8 @@ public:
     void Wait(double seconds);
     /// Moves only the wall clock.
     void Skip(double seconds) { _elapsed += seconds; }
+    /// The seconds that the wall clock has moved since the start.
+    double Elapsed() const { return _elapsed; }
 
     /// Null when nothing active matches.
     Engine::SceneObject* Find(std::string_view path) const;
