@@ -1,11 +1,12 @@
 #include "Engine/Ui/ScrollView.h"
+#include "Scripts/DailyQuest/DailyQuestService.h"
 #include "Scripts/MainQuest/MainQuestService.h"
 #include "Scripts/MessagePubSub/MessageExtension.h"
 #include "Scripts/Money/MoneyService.h"
 #include "Scripts/Player/PlayerService.h"
 #include "Scripts/Resource/ResourceService.h"
-#include "Scripts/UnlockFeature/FeatureType.h"
-#include "Support/PlayTest.h"
+#include "Scripts/Shop/ShopService.h"
+#include "Support/BattleTest.h"
 #include "Support/QuestTables.h"
 
 namespace {
@@ -14,7 +15,7 @@ using MessagePubSub::MessageId;
 using testing::Contains;
 using testing::Pair;
 
-class QuestPlayTest : public Testing::PlayTest {
+class QuestPlayTest : public Testing::BattleTest {
 protected:
     static constexpr const char* BAR = "mainQuestBar/claimableBtn";
     static constexpr const char* CLAIM_HAND = "mainQuestBar/tutorialHand";
@@ -60,6 +61,23 @@ TEST_F(QuestPlayTest, ClaimingFromTheBarPaysAndLiftsTheLockOfAFeature) {
     EXPECT_EQ(game->Screen(), "screen_upgrades");
 }
 
+TEST_F(QuestPlayTest, ARealBattleFinishesTheQuestsThatCountIt) {
+    Testing::WriteMainQuests(assets, {{"destroy_enemy_tower"}});
+    Testing::WriteDailyQuests(assets, {{"enter_battle"}, {"food_collect"}, {"summon_character", 1, 1}, {"kill_enemy"}});
+    Start();
+    Fight();
+    SendSoldier();
+    WaitUntil([] { return Living(Side::enemy).size() > 1; }, 30);
+    Strike(*Living(Side::enemy).back());
+    game->Wait(3);
+    FinishCampaignBattle(true);
+    Tap("modal_campaign_result/closeBtn");
+    WaitForScreen("screen_main_menu");
+    EXPECT_TRUE(Shows("mainQuestBar/claimableObj"));
+    EXPECT_EQ(PlayerService::DailyQuestService().GetFinishedDailyQuestNumber(), 4);
+    EXPECT_EQ(DotOn("dailyQuestBtn"), "red");
+}
+
 TEST_F(QuestPlayTest, TheClaimHandShowsOnceAndNotWhileTheBarIsHidden) {
     Testing::WriteMainQuests(assets, {{"kill_enemy", 1}, {"kill_enemy", 1}});
     Start();
@@ -85,8 +103,8 @@ TEST_F(QuestPlayTest, AnUnfinishedQuestLeadsToWhereItIsDone) {
         {{"destroy_enemy_tower"}, "screen_main_menu", "mainBtn", false},
         {{"summon_item"}, "screen_items", "buffFunctionBtn", false},
         {{"enhance_food"}, "screen_upgrades", "upgradeBtn", true},
-        {{"enhance_health"}, "screen_upgrades", "upgradeBtn", true},
         {{"evolve", 102}, "screen_upgrades", "upgradeBtn", true},
+        {{"clear_dungeon_boss"}, "screen_dungeons", "dungeonBtn", true},
         {{"kill_enemy"}, "screen_main_menu", "mainBtn", true},
     };
     for (const Route& route : routes) {
@@ -98,7 +116,6 @@ TEST_F(QuestPlayTest, AnUnfinishedQuestLeadsToWhereItIsDone) {
         EXPECT_EQ(game->Screen(), route.Screen);
         EXPECT_TRUE(Shows(route.Tab + "/selected"));
         EXPECT_EQ(Shows(route.Screen + "/tutorialHand"), route.HasHand);
-        Inspect(std::string{"route_"} + route.Quest.Type);
     }
 }
 
@@ -172,6 +189,20 @@ TEST_F(QuestPlayTest, TheItemsTabGetsItsDotOnlyForAFeatureThatIsOpen) {
         EXPECT_EQ(DotOn("buffFunctionBtn"), "red");
         Quit();
     }
+}
+
+TEST_F(QuestPlayTest, TheFreeGemDotComesWithTheShopAndStaysOffForTheRunOnceSeen) {
+    Testing::WriteMainQuests(assets, {{"kill_enemy"}, {}});
+    WriteUnlock("shop", 2);
+    Start();
+    Kill(1);
+    EXPECT_EQ(DotOn("shopBtn"), "");
+    Tap(BAR);
+    EXPECT_EQ(DotOn("shopBtn"), "red");
+    PlayerService::ShopService().DismissFreeGemNotice();
+    EXPECT_EQ(DotOn("shopBtn"), "");
+    Start();
+    EXPECT_EQ(DotOn("shopBtn"), "red");
 }
 
 }  // namespace
