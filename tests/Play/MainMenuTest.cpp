@@ -57,6 +57,18 @@ TEST_F(MainMenuTest, TheArrowsStepThroughTheEnemiesReachedAndTheChoiceIsKept) {
     EXPECT_EQ(game->TextOf("ageTxt"), LocalizeService::GetLocalizedString("age_name_102"));
 }
 
+TEST_F(MainMenuTest, FightTakesTheBarAwayAndComingBackRestoresIt) {
+    Start();
+    Tap("fightBtn");
+    WaitUntil([&] { return game->Screen() == "screen_campaign"; });
+    EXPECT_FALSE(Shows("activity_main_menu"));
+
+    Singleton::Of<Gameplay::GameplayController>().OpenGameplayMode(Gameplay::GameplayMode::none).Forget();
+    game->Wait(1);
+    EXPECT_TRUE(Shows("mainBtn/selected"));
+    EXPECT_TRUE(Shows("boosterBtn"));
+}
+
 TEST_F(MainMenuTest, TheSideButtonsComeInWithBattlesAndUnlocks) {
     LockUntilTheSecondAge({"daily_quest"});
     Start();
