@@ -14,13 +14,6 @@
 #include <utility>
 
 namespace Ads {
-namespace {
-
-TimeManager::TimeSpan Seconds(float seconds) {
-    return std::chrono::duration_cast<TimeManager::TimeSpan>(std::chrono::duration<float>{seconds});
-}
-
-}  // namespace
 
 void AdX2SpeedButton::Bind(Engine::Fields& fields) {
     Component::Bind(fields);
@@ -58,7 +51,7 @@ void AdX2SpeedButton::ReloadData() {
     if (!isRunning) {
         return;
     }
-    _remainTime = Seconds(ads.GetRemainX2SpeedTime());
+    _remainTime = TimeExtension::FromSeconds(ads.GetRemainX2SpeedTime());
     x2RemainTimeTxt->SetText(TimeExtension::ToStringForDisplay(_remainTime));
     // A hidden button hears the bus too, and must not count alongside the one that shows.
     if (IsActiveAndEnabled() &&
@@ -75,7 +68,7 @@ void AdX2SpeedButton::UpdateRealTime(float dt) {
     if (_saveTimer >= AdConstant::TIME_CHECK) {
         HandOverTime();
     }
-    _remainTime -= Seconds(dt);
+    _remainTime -= TimeExtension::FromSeconds(dt);
     x2RemainTimeTxt->SetText(TimeExtension::ToStringForDisplay(_remainTime));
 }
 

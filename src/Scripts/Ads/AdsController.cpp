@@ -5,6 +5,7 @@
 #include "Scripts/Localize/LocalizeService.h"
 #include "Scripts/MessagePubSub/MessageExtension.h"
 #include "Scripts/Orvane/Service/UIService.h"
+#include "Scripts/Localize/LocalizeConstant.h"
 
 namespace Ads {
 
@@ -30,7 +31,7 @@ void AdsController::ShowAd(std::function<void(bool)> callback, AdPlacementType p
     if (IsHaveVideoRewardedAds()) {
         _maxMediationController->ShowRewardedAd(placementId, answer);
     } else {
-        UIService::ShowToastNotification(LocalizeService::GetLocalizedString("ad_not_available"));
+        UIService::ShowToastNotification(LocalizeService::GetLocalizedString(LocalizeConstant::AD_NOT_AVAILABLE));
         answer(ShowAdResult::Failed);
     }
 }

@@ -6,6 +6,7 @@
 #include "Scripts/Player/PlayerService.h"
 #include "Scripts/Tracking/Appsflyer/AppsflyerFirstOpenAppTracker.h"
 #include "Scripts/Utils/UtilityGame.h"
+#include "Scripts/Localize/LocalizeConstant.h"
 #include "common/SingleBehaviour.h"
 
 #include <algorithm>
@@ -137,7 +138,7 @@ Engine::Task<ResultCode> AuthService::SaveOverrideAll(bool selectOnline) {
     if (!co_await SaveLoad::AllSucceed(writes)) {
         co_return ResultCode{LogicCode::FAILED};
     }
-    UIService::ShowToastNotification(LocalizeService::GetLocalizedString("data_saved"));
+    UIService::ShowToastNotification(LocalizeService::GetLocalizedString(LocalizeConstant::DATA_SAVED));
     co_return ResultCode{};
 }
 

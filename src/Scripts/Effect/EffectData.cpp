@@ -3,6 +3,7 @@
 #include "Engine/Core/Names.h"
 #include "Scripts/Character/StatType.h"
 #include "Scripts/Localize/LocalizeService.h"
+#include "Scripts/Localize/LocalizeConstant.h"
 #include "common/Columns.h"
 
 #include <fmt/format.h>
@@ -65,10 +66,10 @@ std::string EffectData::GetIncrementOrNotLocalized() const {
     const CalculationType kind = effectCalculation;
     const bool isFactor = kind == CalculationType::multiply_percent;
     if (kind == CalculationType::add || kind == CalculationType::multiply_add || (isFactor && effectValue > 1)) {
-        return LocalizeService::GetLocalizedString("increase");
+        return LocalizeService::GetLocalizedString(LocalizeConstant::INCREASE);
     }
     if (kind == CalculationType::sub || kind == CalculationType::multiply_sub || (isFactor && effectValue < 1)) {
-        return LocalizeService::GetLocalizedString("decrease");
+        return LocalizeService::GetLocalizedString(LocalizeConstant::DECREASE);
     }
     return {};
 }

@@ -33,6 +33,10 @@ ModeSetup SetupOf(GameplayMode mode) {
     return {SceneName::main_scene, ScreenType::screen_main_menu};
 }
 
+bool IsBattle(GameplayMode mode) {
+    return SetupOf(mode).Scene != SceneName::main_scene;
+}
+
 }  // namespace
 
 Engine::Task<> GameplayController::OpenGameplayMode(GameplayMode gameplayMode) {
@@ -62,7 +66,7 @@ Engine::Task<> GameplayController::OpenGameplayMode(GameplayMode gameplayMode) {
     }
 
     // A battle's screen reads what its manager does when it starts, and may need no time to load.
-    if (gameplayMode > GameplayMode::none) {
+    if (IsBattle(gameplayMode)) {
         co_await Engine::NextFrame();
     }
     // A container in transition would refuse the screen, and leave the mode without it.
@@ -75,9 +79,7 @@ Engine::Task<> GameplayController::OpenGameplayMode(GameplayMode gameplayMode) {
 }
 
 void GameplayController::LoadTimeScaleWhenStartModeBattle() const {
-    const bool isBattle = _currentMode != GameplayMode::loading && _currentMode != GameplayMode::none;
-    SingleBehaviour::Of<Initialize>().SetTimeScale(isBattle ? PlayerService::AdsService().GetCurrentX2SpeedTimeScale()
-                                                            : 1);
+    SingleBehaviour::Of<Initialize>().SetTimeScale(IsBattle(_currentMode) ? PlayerService::AdsService().GetCurrentX2SpeedTimeScale() : 1);
 }
 
 }  // namespace Gameplay

@@ -15,7 +15,7 @@ Engine::Task<bool> SaveLoadService::SaveOverride(Player::PlayerCollectionName co
     SaveLoadHolder& holder = GetSaveLoadHolder(collection);
     const bool isOnDevice = holder.SaveOffline(data);
     const bool isInCloud = co_await holder.SaveOnline(data->PlayerId, data);
-    co_return isOnDevice&& isInCloud;
+    co_return (isOnDevice && isInCloud);
 }
 
 Engine::Task<bool> SaveLoadService::LoadOnlineAll() {

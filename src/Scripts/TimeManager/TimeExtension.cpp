@@ -19,6 +19,10 @@ std::string ToStringForDisplay(TimeSpan time, bool showDays) {
     return hours > 0 ? fmt::format("{:02}:{}", hours, rest) : rest;
 }
 
+TimeSpan FromSeconds(double seconds) {
+    return std::chrono::round<TimeSpan>(std::chrono::duration<double>{seconds});
+}
+
 std::int64_t TimeInSeconds(Engine::DateTime time, std::int64_t delta) {
     return std::chrono::floor<std::chrono::seconds>(time - TimeConstant::TimeBase).count() + delta;
 }

@@ -34,7 +34,7 @@ void TimeRemainUI::UpdateRealTime(float dt) {
     if (!_ticker) {
         return;
     }
-    _remainTime -= std::chrono::round<TimeSpan>(std::chrono::duration<float>{dt});
+    _remainTime -= TimeExtension::FromSeconds(dt);
     const bool finished = _remainTime <= TimeSpan::zero();
     const std::function<void()> action = finished ? _onFinish : _onCountDownAction;
     if (finished) {

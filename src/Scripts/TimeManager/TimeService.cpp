@@ -1,6 +1,7 @@
 #include "Scripts/TimeManager/TimeService.h"
 
 #include "Engine/Application.h"
+#include "Scripts/TimeManager/TimeExtension.h"
 
 namespace TimeService {
 
@@ -20,8 +21,7 @@ double& CheatTime() {
 }
 
 DateTime CurrentTime() {
-    const std::chrono::duration<double> offset{std::max(CheatTime(), 0.0)};
-    return Engine::App().Time().UtcNow() + std::chrono::round<TimeSpan>(offset);
+    return Engine::App().Time().UtcNow() + TimeExtension::FromSeconds(std::max(CheatTime(), 0.0));
 }
 
 DateTime TodayMidnight() {

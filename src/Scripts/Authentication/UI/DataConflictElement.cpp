@@ -6,6 +6,7 @@
 #include "Scripts/LoadResource/LoadIconService.h"
 #include "Scripts/Localize/LocalizeService.h"
 #include "Scripts/Resource/BigNumber.h"
+#include "Scripts/Localize/LocalizeConstant.h"
 
 #include <fmt/chrono.h>
 
@@ -32,11 +33,11 @@ void DataConflictElement::InitData(const Resource::BigNumber& gem, int ageId, in
                                    Engine::DateTime lastTimeSave) {
     using LocalizeService::GetLocalizedString;
     gemTxt->SetText(gem.GetValueTextInNormal(false));
-    ageTxt->SetText(GetLocalizedString(fmt::format("age_name_{0}", ageId)));
+    ageTxt->SetText(GetLocalizedString(fmt::format(LocalizeConstant::AGE_NAME, ageId)));
     ageIcon->Sprite = LoadIconService::LoadAgeIcon(ageId);
-    questIdTxt->SetText(fmt::format("{0} {1}", GetLocalizedString("quest"), questId));
+    questIdTxt->SetText(fmt::format("{0} {1}", GetLocalizedString(LocalizeConstant::QUEST), questId));
     lastTimeSaveTxt->SetText(
-        haveSaveTime ? fmt::format("{0}: {1}", GetLocalizedString("last_save"), InLocalTime(lastTimeSave)) : "");
+        haveSaveTime ? fmt::format("{0}: {1}", GetLocalizedString(LocalizeConstant::LAST_SAVE), InLocalTime(lastTimeSave)) : "");
 }
 
 }  // namespace Authentication

@@ -13,6 +13,7 @@
 #include "Scripts/Orvane/Service/UIService.h"
 #include "Scripts/Player/PlayerService.h"
 #include "Scripts/Utils/UtilityGame.h"
+#include "Scripts/Localize/LocalizeConstant.h"
 
 namespace Authentication {
 namespace {
@@ -48,19 +49,17 @@ bool RequireConnection() {
 }  // namespace
 
 void ModalDataConflict::Bind(Engine::Fields& fields) {
-    Modal::Bind(fields);
+    ClosableModal::Bind(fields);
     fields.Add("localDataElement", localDataElement);
     fields.Add("cloudDataElement", cloudDataElement);
     fields.Add("selectLocalBtn", selectLocalBtn);
     fields.Add("selectCloudBtn", selectCloudBtn);
-    fields.Add("closeBtn", closeBtn);
 }
 
 void ModalDataConflict::OnCreate() {
-    Modal::OnCreate();
+    ClosableModal::OnCreate();
     selectLocalBtn->OnClick.Add(this, &ModalDataConflict::OnClickLocal);
     selectCloudBtn->OnClick.Add(this, &ModalDataConflict::OnClickCloud);
-    closeBtn->OnClick.Add(this, [this] { UIService::CloseModal(Node()); });
 }
 
 Engine::Task<> ModalDataConflict::Initialize(Orvane::Args) {
@@ -70,12 +69,12 @@ Engine::Task<> ModalDataConflict::Initialize(Orvane::Args) {
 }
 
 void ModalDataConflict::OnClickLocal() {
-    UIService::OpenModalPopupConfirm(LocalizeService::GetLocalizedString("sure_to_select_data_local"),
+    UIService::OpenModalPopupConfirm(LocalizeService::GetLocalizedString(LocalizeConstant::SURE_TO_SELECT_DATA_LOCAL),
                                      [self = Engine::Ref{this}] { self->OnConfirmSelectLocal().Forget(); });
 }
 
 void ModalDataConflict::OnClickCloud() {
-    UIService::OpenModalPopupConfirm(LocalizeService::GetLocalizedString("sure_to_select_data_cloud"),
+    UIService::OpenModalPopupConfirm(LocalizeService::GetLocalizedString(LocalizeConstant::SURE_TO_SELECT_DATA_CLOUD),
                                      [] { OnConfirmSelectCloud().Forget(); });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scripts/Orvane/Runtime/Core/Modals/Modal.h"
+#include "Scripts/UI/Dialogs/ClosableModal.h"
 
 namespace Engine {
 class Button;
@@ -12,7 +12,7 @@ class DataConflictElement;
 
 /// Shows the device's saved game beside the cloud's and lets the player keep one. It is the only place where cloud data
 /// reaches the device; closing it changes nothing.
-class ModalDataConflict final : public Orvane::Modal {
+class ModalDataConflict final : public UI::ClosableModal {
 public:
     void Bind(Engine::Fields& fields) override;
     Engine::Task<> Initialize(Orvane::Args args) override;
@@ -29,7 +29,6 @@ private:
     Engine::Ref<DataConflictElement> cloudDataElement;
     Engine::Ref<Engine::Button> selectLocalBtn;
     Engine::Ref<Engine::Button> selectCloudBtn;
-    Engine::Ref<Engine::Button> closeBtn;
 };
 
 }  // namespace Authentication

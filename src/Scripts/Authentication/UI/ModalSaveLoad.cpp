@@ -10,6 +10,7 @@
 #include "Scripts/Orvane/Service/UIService.h"
 #include "Scripts/Player/PlayerService.h"
 #include "Scripts/Utils/UtilityGame.h"
+#include "Scripts/Localize/LocalizeConstant.h"
 
 namespace Authentication {
 
@@ -31,23 +32,21 @@ Engine::Task<> ReplaceWithConflictDialog(Engine::Ref<Engine::SceneObject> dialog
 }  // namespace
 
 void ModalSaveLoad::Bind(Engine::Fields& fields) {
-    Modal::Bind(fields);
+    ClosableModal::Bind(fields);
     fields.Add("playerIdTxt", playerIdTxt);
     fields.Add("copyPlayerIdBtn", copyPlayerIdBtn);
     fields.Add("googleTxt", googleTxt);
     fields.Add("bindingGoogleBtn", bindingGoogleBtn);
     fields.Add("saveLoadOnlineBtn", saveLoadOnlineBtn);
-    fields.Add("closeBtn", closeBtn);
     fields.Add("hintTxt", hintTxt);
     fields.Add("idRow", idRow);
 }
 
 void ModalSaveLoad::OnCreate() {
-    Modal::OnCreate();
+    ClosableModal::OnCreate();
     bindingGoogleBtn->OnClick.Add(this, &ModalSaveLoad::OnClickBindingGoogle);
     saveLoadOnlineBtn->OnClick.Add(this, &ModalSaveLoad::OnClickSaveLoadOnline);
     copyPlayerIdBtn->OnClick.Add(this, &ModalSaveLoad::OnClickCopyPlayerId);
-    closeBtn->OnClick.Add(this, [this] { UIService::CloseModal(Node()); });
 }
 
 Engine::Task<> ModalSaveLoad::Initialize(Orvane::Args) {
@@ -57,7 +56,7 @@ Engine::Task<> ModalSaveLoad::Initialize(Orvane::Args) {
 
 void ModalSaveLoad::Refresh() {
     const bool connected = PlayerService::AuthService().IsAccountConnected(AuthBinding::google);
-    googleTxt->SetText(connected ? GetLocalizedString("connected") : "Google");
+    googleTxt->SetText(connected ? GetLocalizedString(LocalizeConstant::CONNECTED) : "Google");
     hintTxt->SetText(GetLocalizedString(connected ? "save_load_hint_connected" : "save_load_hint"));
     bindingGoogleBtn->Interactable = !connected;
     saveLoadOnlineBtn->Node().SetActive(connected);
@@ -69,7 +68,7 @@ void ModalSaveLoad::Refresh() {
 
 void ModalSaveLoad::OnClickCopyPlayerId() {
     Engine::App().Desktop().SetClipboard(PlayerId());
-    UIService::ShowToastNotification(GetLocalizedString("copy_to_clipboard"));
+    UIService::ShowToastNotification(GetLocalizedString(LocalizeConstant::COPY_TO_CLIPBOARD));
 }
 
 void ModalSaveLoad::OnClickBindingGoogle() {

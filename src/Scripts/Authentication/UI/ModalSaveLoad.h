@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Scripts/Base/ResultCode.h"
-#include "Scripts/Orvane/Runtime/Core/Modals/Modal.h"
+#include "Scripts/UI/Dialogs/ClosableModal.h"
 
 namespace Engine {
 class Button;
@@ -13,7 +13,7 @@ namespace Authentication {
 class AuthService;
 
 /// The dialog in which the player binds an account and, once bound, saves to the cloud or loads from it.
-class ModalSaveLoad final : public Orvane::Modal {
+class ModalSaveLoad final : public UI::ClosableModal {
 public:
     void Bind(Engine::Fields& fields) override;
     Engine::Task<> Initialize(Orvane::Args args) override;
@@ -37,7 +37,6 @@ private:
     Engine::Ref<Engine::Text> googleTxt;
     Engine::Ref<Engine::Button> bindingGoogleBtn;
     Engine::Ref<Engine::Button> saveLoadOnlineBtn;
-    Engine::Ref<Engine::Button> closeBtn;
     Engine::Ref<Engine::Text> hintTxt;
     Engine::Ref<Engine::SceneObject> idRow;
 

@@ -23,10 +23,6 @@ namespace {
 
 using MessagePubSub::MessageId;
 
-TimeManager::TimeSpan Seconds(float seconds) {
-    return std::chrono::duration_cast<TimeManager::TimeSpan>(std::chrono::duration<double>{seconds});
-}
-
 std::string Describe(const std::vector<Effect::EffectData>& effects) {
     std::string lines;
     for (const Effect::EffectData& effect : effects) {
@@ -102,7 +98,7 @@ void BoosterElement::LoadButtons(float remainTime) {
 
 void BoosterElement::StartCountRemainTime(float remainTime) {
     RemoveUpdateTime();
-    _remainTime = Seconds(remainTime);
+    _remainTime = TimeExtension::FromSeconds(remainTime);
     countTimeTxt->SetText(TimeExtension::ToStringForDisplay(_remainTime));
     if (Singleton::Of<Gameplay::GameplayController>().CurrentMode() != Gameplay::GameplayMode::none) {
         _ticker = &SingleBehaviour::Of<TimeManager::TimeUpdateService>();
@@ -111,7 +107,7 @@ void BoosterElement::StartCountRemainTime(float remainTime) {
 }
 
 void BoosterElement::UpdateRealTime(float dt) {
-    _remainTime -= Seconds(dt);
+    _remainTime -= TimeExtension::FromSeconds(dt);
     if (_remainTime >= TimeManager::TimeSpan::zero()) {
         countTimeTxt->SetText(TimeExtension::ToStringForDisplay(_remainTime));
     }
