@@ -60,16 +60,14 @@ void SoundService::PlayBackgroundMusic(SoundType soundType, bool loop, bool over
         bgMusic->Clip = LoadAudioClip(soundType);
     }
     bgMusic->Loop = loop;
-    if (!isNewTrack && bgMusic->IsPlaying() && _fade != Fade::out) {
-        return;
-    }
-    if (IsOn(SettingType::music)) {
+    // Taking the cloud's game can switch the music off unannounced, so the setting comes before a running track.
+    if (!IsOn(SettingType::music)) {
+        _fade = Fade::none;
+        bgMusic->Stop();
+    } else if (isNewTrack || !bgMusic->IsPlaying() || _fade == Fade::out) {
         BeginFade(Fade::in);
         bgMusic->SetVolume(0);
         bgMusic->Play();
-    } else {
-        _fade = Fade::none;
-        bgMusic->Stop();
     }
 }
 

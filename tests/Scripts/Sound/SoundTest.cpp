@@ -1,9 +1,11 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Scripts/Player/PlayerService.h"
+#include "Scripts/SaveLoad/SaveLoadService.h"
 #include "Scripts/Setting/SettingService.h"
 #include "Scripts/Sound/SoundService.h"
 #include "Support/GameTest.h"
 #include "common/SingleBehaviour.h"
+#include "common/Singleton.h"
 
 namespace {
 
@@ -70,6 +72,17 @@ TEST_F(SoundTest, MusicFadesInGoesOnAndFollowsItsSetting) {
     stage->Wait(1.1);
     EXPECT_EQ(Music().Volume(), 1);
     EXPECT_THAT(stage->Sounds, ElementsAre("sound_music_battle", "sound_music_main", "sound_music_main"));
+}
+
+TEST_F(SoundTest, ARestoredGameWithoutMusicSilencesTheRunningTrack) {
+    Player().PlayBackgroundMusic(sound_music_main);
+    const auto restored = std::make_shared<Setting::PlayerSettingCollection>();
+    restored->IsOnMusic = false;
+    Singleton::Of<SaveLoad::SaveLoadService>().SaveOverride(Setting::SettingService::COLLECTION_NAME, restored).Forget();
+    PlayerService::SettingService().ReloadPlayerCollection();
+
+    Player().PlayBackgroundMusic(sound_music_main);
+    EXPECT_FALSE(Music().IsPlaying());
 }
 
 TEST_F(SoundTest, AnInterruptedFadeOutEndsAtFullVolumeOrInSilence) {
