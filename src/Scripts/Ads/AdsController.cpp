@@ -2,10 +2,10 @@
 
 #include "Engine/Core/Names.h"
 #include "Scripts/Ads/MaxMediationController.h"
+#include "Scripts/Localize/LocalizeConstant.h"
 #include "Scripts/Localize/LocalizeService.h"
 #include "Scripts/MessagePubSub/MessageExtension.h"
 #include "Scripts/Orvane/Service/UIService.h"
-#include "Scripts/Localize/LocalizeConstant.h"
 
 namespace Ads {
 

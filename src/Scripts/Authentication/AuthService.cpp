@@ -1,12 +1,12 @@
 #include "Scripts/Authentication/AuthService.h"
 
+#include "Scripts/Localize/LocalizeConstant.h"
 #include "Scripts/Localize/LocalizeService.h"
 #include "Scripts/MyFirebase/FirebaseService.h"
 #include "Scripts/Orvane/Service/UIService.h"
 #include "Scripts/Player/PlayerService.h"
 #include "Scripts/Tracking/Appsflyer/AppsflyerFirstOpenAppTracker.h"
 #include "Scripts/Utils/UtilityGame.h"
-#include "Scripts/Localize/LocalizeConstant.h"
 #include "common/SingleBehaviour.h"
 
 #include <algorithm>

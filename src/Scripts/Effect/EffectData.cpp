@@ -2,8 +2,8 @@
 
 #include "Engine/Core/Names.h"
 #include "Scripts/Character/StatType.h"
-#include "Scripts/Localize/LocalizeService.h"
 #include "Scripts/Localize/LocalizeConstant.h"
+#include "Scripts/Localize/LocalizeService.h"
 #include "common/Columns.h"
 
 #include <fmt/format.h>

@@ -79,7 +79,8 @@ Engine::Task<> GameplayController::OpenGameplayMode(GameplayMode gameplayMode) {
 }
 
 void GameplayController::LoadTimeScaleWhenStartModeBattle() const {
-    SingleBehaviour::Of<Initialize>().SetTimeScale(IsBattle(_currentMode) ? PlayerService::AdsService().GetCurrentX2SpeedTimeScale() : 1);
+    SingleBehaviour::Of<Initialize>().SetTimeScale(
+        IsBattle(_currentMode) ? PlayerService::AdsService().GetCurrentX2SpeedTimeScale() : 1);
 }
 
 }  // namespace Gameplay

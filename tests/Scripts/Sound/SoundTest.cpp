@@ -78,7 +78,9 @@ TEST_F(SoundTest, ARestoredGameWithoutMusicSilencesTheRunningTrack) {
     Player().PlayBackgroundMusic(sound_music_main);
     const auto restored = std::make_shared<Setting::PlayerSettingCollection>();
     restored->IsOnMusic = false;
-    Singleton::Of<SaveLoad::SaveLoadService>().SaveOverride(Setting::SettingService::COLLECTION_NAME, restored).Forget();
+    Singleton::Of<SaveLoad::SaveLoadService>()
+        .SaveOverride(Setting::SettingService::COLLECTION_NAME, restored)
+        .Forget();
     PlayerService::SettingService().ReloadPlayerCollection();
 
     Player().PlayBackgroundMusic(sound_music_main);

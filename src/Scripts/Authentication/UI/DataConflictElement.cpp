@@ -4,9 +4,9 @@
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Text.h"
 #include "Scripts/LoadResource/LoadIconService.h"
+#include "Scripts/Localize/LocalizeConstant.h"
 #include "Scripts/Localize/LocalizeService.h"
 #include "Scripts/Resource/BigNumber.h"
-#include "Scripts/Localize/LocalizeConstant.h"
 
 #include <fmt/chrono.h>
 
@@ -36,8 +36,9 @@ void DataConflictElement::InitData(const Resource::BigNumber& gem, int ageId, in
     ageTxt->SetText(GetLocalizedString(fmt::format(LocalizeConstant::AGE_NAME, ageId)));
     ageIcon->Sprite = LoadIconService::LoadAgeIcon(ageId);
     questIdTxt->SetText(fmt::format("{0} {1}", GetLocalizedString(LocalizeConstant::QUEST), questId));
-    lastTimeSaveTxt->SetText(
-        haveSaveTime ? fmt::format("{0}: {1}", GetLocalizedString(LocalizeConstant::LAST_SAVE), InLocalTime(lastTimeSave)) : "");
+    lastTimeSaveTxt->SetText(haveSaveTime ? fmt::format("{0}: {1}", GetLocalizedString(LocalizeConstant::LAST_SAVE),
+                                                        InLocalTime(lastTimeSave))
+                                          : "");
 }
 
 }  // namespace Authentication

@@ -7,13 +7,13 @@
 #include "Scripts/Campaign/CampaignHelper.h"
 #include "Scripts/Campaign/PlayerCampaignCollection.h"
 #include "Scripts/Gameplay/GameplayController.h"
+#include "Scripts/Localize/LocalizeConstant.h"
 #include "Scripts/Localize/LocalizeService.h"
 #include "Scripts/MainQuest/PlayerMainQuestCollection.h"
 #include "Scripts/Money/PlayerMoneyCollection.h"
 #include "Scripts/Orvane/Service/UIService.h"
 #include "Scripts/Player/PlayerService.h"
 #include "Scripts/Utils/UtilityGame.h"
-#include "Scripts/Localize/LocalizeConstant.h"
 
 namespace Authentication {
 namespace {

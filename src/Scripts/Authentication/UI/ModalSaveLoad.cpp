@@ -5,12 +5,12 @@
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Text.h"
 #include "Scripts/Authentication/AuthService.h"
+#include "Scripts/Localize/LocalizeConstant.h"
 #include "Scripts/Localize/LocalizeService.h"
 #include "Scripts/MyFirebase/FirebaseService.h"
 #include "Scripts/Orvane/Service/UIService.h"
 #include "Scripts/Player/PlayerService.h"
 #include "Scripts/Utils/UtilityGame.h"
-#include "Scripts/Localize/LocalizeConstant.h"
 
 namespace Authentication {
 
