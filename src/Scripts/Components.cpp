@@ -6,8 +6,10 @@
 #include "Scripts/Booster/Components.h"
 #include "Scripts/Campaign/Components.h"
 #include "Scripts/Character/Components.h"
+#include "Scripts/Cheat/Components.h"
 #include "Scripts/DailyQuest/Components.h"
 #include "Scripts/Dungeon/Components.h"
+#include "Scripts/GiftCode/Components.h"
 #include "Scripts/InAppReview/Components.h"
 #include "Scripts/Item/Components.h"
 #include "Scripts/MainQuest/Components.h"
@@ -42,6 +44,8 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
     Item::RegisterComponents(registry);
     Pet::RegisterComponents(registry);
     Preview::RegisterComponents(registry);
+    Cheat::RegisterComponents(registry);
+    GiftCode::RegisterComponents(registry);
     Money::RegisterComponents(registry);
     Booster::RegisterComponents(registry);
     Dungeon::RegisterComponents(registry);

@@ -8,6 +8,7 @@
 #include "Scripts/Character/CharacterStatsBridge.h"
 #include "Scripts/Character/FiniteStateMachine/CharacterStateController.h"
 #include "Scripts/Character/TowerBridge.h"
+#include "Scripts/Cheat/RunCheats.h"
 #include "Scripts/Gameplay/ManagerModeBase.h"
 #include "Scripts/MessagePubSub/MessageExtension.h"
 #include "Scripts/Pooling/PoolService.h"
@@ -56,6 +57,9 @@ void CharacterBridge::Initialize(Character::CharacterType characterType, float s
     ReloadData(statMultiplier);
     if (_spine) {
         _spine->ChangeSkin(Engine::EnumName(characterType));
+    }
+    if (characterType == CharacterType::ally && Cheat::CheatOther::Immortal()) {
+        SetImmortal(true);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "Scripts/DailyQuest/DailyQuestService.h"
 #include "Scripts/Dungeon/DungeonService.h"
 #include "Scripts/Effect/EffectService.h"
+#include "Scripts/GiftCode/GiftCodeService.h"
 #include "Scripts/InAppReview/InAppReviewService.h"
 #include "Scripts/Item/ItemService.h"
 #include "Scripts/MainQuest/MainQuestService.h"
@@ -41,6 +42,7 @@ Player::ServiceRegistry& Registry() {
     registry.Add<Tutorial::TutorialService>();
     registry.Add<Shop::ShopService>();
     registry.Add<Setting::SettingService>();
+    registry.Add<GiftCode::GiftCodeService>();
     registry.Add<Booster::BoosterService>();
     registry.Add<DailyQuest::DailyQuestService>();
     registry.Add<Pet::PetService>();
@@ -93,6 +95,10 @@ Shop::ShopService& ShopService() {
 
 Setting::SettingService& SettingService() {
     return Registry().Get<Setting::SettingService>();
+}
+
+GiftCode::GiftCodeService& GiftCodeService() {
+    return Registry().Get<GiftCode::GiftCodeService>();
 }
 
 Booster::BoosterService& BoosterService() {

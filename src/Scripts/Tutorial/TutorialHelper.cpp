@@ -1,7 +1,7 @@
 #include "Scripts/Tutorial/TutorialHelper.h"
 
 #include "Scripts/Tutorial/TutorialUnlockers.h"
-#include "Scripts/Tutorial/TutorialUpdater.h"
+#include "Scripts/Tutorial/TutorialUpdaters.h"
 #include "Scripts/Utils/ClassHelper.h"
 
 #include <algorithm>
@@ -12,7 +12,11 @@ namespace {
 using namespace Tutorial;
 
 auto AllTutorialTypes() {
-    return ClassHelper::GetClassesOfType<TutorialUpdater>();
+    return ClassHelper::GetClassesOfType<TutorialUpdater, TutorialEnterCampaignUpdater,
+                                         TutorialEnterMainMenuFunctionUpdater, TutorialEnhanceFoodProductionUpdater,
+                                         TutorialSummonItemUpdater, TutorialEnterDungeonUpdater,
+                                         TutorialUnlockCharacterUpdater, TutorialEnterBuffFunctionUpdater,
+                                         TutorialSummonPetUpdater, TutorialEquipPetUpdater>();
 }
 
 auto AllTutorialUnlockTypes() {

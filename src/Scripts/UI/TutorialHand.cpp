@@ -26,6 +26,7 @@ void TutorialHand::PointAt(const Engine::SceneObject& target, TutorialHandDirect
 }
 
 void TutorialHand::Hide() {
+    std::exchange(_pending, {}).Cancel();
     Node().SetActive(false);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Async/Waits.h"
 #include "Engine/Scene/SceneObject.h"
 
 namespace UI {
@@ -15,13 +16,18 @@ public:
     void InitData(TutorialHandDirection direction);
     /// Shows the hand with its finger tip on where the target stands now.
     void PointAt(const Engine::SceneObject& target, TutorialHandDirection direction);
+    /// Also calls off every WaitFrames that is under way.
     void Hide();
+    /// The wait before pointing, for the view to settle. A hand that is taken away meanwhile must not turn up after
+    /// all.
+    Engine::Task<> WaitFrames(int frames) const { return Engine::DelayFrames(frames, _pending.Token()); }
 
 private:
     Engine::Ref<Engine::SceneObject> leftDown;
     Engine::Ref<Engine::SceneObject> rightDown;
     Engine::Ref<Engine::SceneObject> leftUp;
     Engine::Ref<Engine::SceneObject> rightUp;
+    Engine::CancellationSource _pending;
 };
 
 }  // namespace UI

@@ -46,12 +46,12 @@ Engine::Task<> SummonScreen::Initialize(Orvane::Args) {
 }
 
 Engine::Task<> SummonScreen::ShowTutorialHandSummon() {
-    co_await Engine::DelayFrames(SETTLE_FRAMES);
+    co_await tutorialHand->WaitFrames(SETTLE_FRAMES);
     PointAt(summonX1Btn->Node(), UI::TutorialHandDirection::right_down, Node());
 }
 
 void SummonScreen::HideTutorialHand() {
-    tutorialHand->Node().SetActive(false);
+    tutorialHand->Hide();
 }
 
 void SummonScreen::PointAt(const Engine::SceneObject& target, UI::TutorialHandDirection direction,

@@ -39,6 +39,8 @@ protected:
     /// In the order of the grid.
     std::vector<CollectibleElement*> Cells() const;
 
+    Engine::Ref<UI::TutorialHand> tutorialHand;
+
 private:
     virtual CollectibleService& Service() const = 0;
     virtual void OnElementClick(int id) = 0;
@@ -66,7 +68,6 @@ private:
     Engine::Ref<Engine::Text> summonLevelTxt;
     Engine::Ref<Engine::Text> summonNumberTxt;
     Engine::Ref<Engine::Image> summonFill;
-    Engine::Ref<UI::TutorialHand> tutorialHand;
 
     std::string_view _sampleField;
     UI::ModalType _totalBuffsModal;

@@ -26,7 +26,7 @@ void ScreenDungeon::Bind(Engine::Fields& fields) {
 }
 
 Engine::Task<> ScreenDungeon::ShowTutorialHandAtDungeon(DungeonType type) {
-    co_await Engine::DelayFrames(HAND_DELAY_FRAMES);
+    co_await tutorialHand->WaitFrames(HAND_DELAY_FRAMES);
     const auto entry = std::ranges::find(dungeonElements, type, [](const auto& element) { return element->Type(); });
     if (entry != dungeonElements.end()) {
         tutorialHand->PointAt((*entry)->EnterBtnTransform(), UI::TutorialHandDirection::left_up);

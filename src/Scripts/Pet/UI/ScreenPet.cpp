@@ -31,7 +31,7 @@ Engine::Task<> ScreenPet::Initialize(Orvane::Args args) {
 }
 
 Engine::Task<bool> ScreenPet::ShowTutorialHandAtPetElement() {
-    co_await Engine::DelayFrames(SETTLE_FRAMES);
+    co_await tutorialHand->WaitFrames(SETTLE_FRAMES);
     const auto cells = Cells();
     if (petShowingDetail->PetId() != PET_EQUIP_NONE || cells.empty()) {
         co_return false;
@@ -43,7 +43,7 @@ Engine::Task<bool> ScreenPet::ShowTutorialHandAtPetElement() {
 }
 
 Engine::Task<> ScreenPet::ShowTutorialHandAtEquipButton() {
-    co_await Engine::DelayFrames(SETTLE_FRAMES);
+    co_await tutorialHand->WaitFrames(SETTLE_FRAMES);
     PointAt(petShowingDetail->EquipButton(), UI::TutorialHandDirection::left_up, Node());
 }
 

@@ -8,7 +8,6 @@
 #include "Scripts/Tracking/Firebase/FirebaseButtonClickTracker.h"
 #include "Scripts/UI/MainMenu/MainMenuFunctionBtn.h"
 #include "Scripts/UI/TutorialHand.h"
-#include "Scripts/Utils/Extension.h"
 #include "common/Singleton.h"
 
 #include <optional>
@@ -107,21 +106,20 @@ void ActivityMainMenu::CloseActivityBuffFunctions() {
 }
 
 void ActivityMainMenu::ShowTutorialHand(ScreenType screenType) {
-    Extension::StartDelayMethodByFrame(*this, HAND_DELAY_FRAMES, [this, screenType] {
-        PointAtTabOf(screenType);
-    }).Forget();
+    StartRoutine(PointAtTabOf(screenType)).Forget();
 }
 
-void ActivityMainMenu::PointAtTabOf(ScreenType screenType) {
+Engine::Task<> ActivityMainMenu::PointAtTabOf(ScreenType screenType) {
+    co_await tutorialHand->WaitFrames(HAND_DELAY_FRAMES);
     using enum TutorialHandDirection;
     switch (screenType) {
-    case ScreenType::screen_dungeons: return tutorialHand->PointAt(dungeonBtn->Node(), right_down);
-    case ScreenType::screen_upgrades: return tutorialHand->PointAt(upgradeBtn->Node(), right_down);
-    case ScreenType::screen_main_menu: return tutorialHand->PointAt(mainBtn->Node(), right_down);
+    case ScreenType::screen_dungeons: co_return tutorialHand->PointAt(dungeonBtn->Node(), right_down);
+    case ScreenType::screen_upgrades: co_return tutorialHand->PointAt(upgradeBtn->Node(), right_down);
+    case ScreenType::screen_main_menu: co_return tutorialHand->PointAt(mainBtn->Node(), right_down);
     case ScreenType::screen_items:
-    case ScreenType::screen_pets: return tutorialHand->PointAt(buffFunctionBtn->Node(), right_down);
-    case ScreenType::screen_shop: return tutorialHand->PointAt(shopBtn->Node(), left_down);
-    default: return HideTutorialHand();
+    case ScreenType::screen_pets: co_return tutorialHand->PointAt(buffFunctionBtn->Node(), right_down);
+    case ScreenType::screen_shop: co_return tutorialHand->PointAt(shopBtn->Node(), left_down);
+    default: co_return HideTutorialHand();
     }
 }
 

@@ -35,7 +35,7 @@ public:
 
 private:
     void OnCreate() override;
-    void PointAtTabOf(ScreenType screenType);
+    Engine::Task<> PointAtTabOf(ScreenType screenType);
 
     Engine::Ref<Engine::Button> settingBtn;
     Engine::Ref<MainMenuFunctionBtn> dungeonBtn;

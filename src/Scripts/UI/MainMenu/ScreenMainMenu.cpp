@@ -208,17 +208,17 @@ void ScreenMainMenu::OnClickDailyQuest() {
 }
 
 Engine::Task<> ScreenMainMenu::ShowTutorialHandBattle() {
-    co_await Engine::DelayFrames(HAND_DELAY_FRAMES);
+    co_await tutorialHand->WaitFrames(HAND_DELAY_FRAMES);
     tutorialHand->PointAt(fightBtn->Node(), TutorialHandDirection::left_up);
 }
 
 Engine::Task<> ScreenMainMenu::ShowTutorialHandBooster() {
-    co_await Engine::DelayFrames(HAND_DELAY_FRAMES);
+    co_await tutorialHand->WaitFrames(HAND_DELAY_FRAMES);
     tutorialHand->PointAt(boosterBtn->Node(), TutorialHandDirection::left_up);
 }
 
 Engine::Task<> ScreenMainMenu::ShowTutorialHandX2Speed() {
-    co_await Engine::DelayFrames(HAND_DELAY_FRAMES);
+    co_await tutorialHandX2Speed->WaitFrames(HAND_DELAY_FRAMES);
     tutorialHandX2Speed->PointAt(x2SpeedFreeBtn->Node(), TutorialHandDirection::right_up);
 }
 

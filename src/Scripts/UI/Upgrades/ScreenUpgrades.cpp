@@ -159,12 +159,12 @@ Engine::Task<> ScreenUpgrades::ShowTutorialHandEvolve() {
 }
 
 Engine::Task<> ScreenUpgrades::ShowTutorialHandAt(Engine::Ref<ButtonCost> button) {
-    co_await Engine::DelayFrames(HAND_DELAY_FRAMES);
+    co_await tutorialHand->WaitFrames(HAND_DELAY_FRAMES);
     tutorialHand->PointAt(button->Node(), TutorialHandDirection::left_up);
 }
 
 Engine::Task<> ScreenUpgrades::ShowTutorialHandAtUnlockCharacter(int unitId) {
-    co_await Engine::DelayFrames(HAND_DELAY_FRAMES);
+    co_await tutorialHand->WaitFrames(HAND_DELAY_FRAMES);
     for (const auto& slot : characterUnlocks) {
         if (slot->CharacterSmallId() == unitId) {
             tutorialHand->PointAt(slot->ButtonPosition(), TutorialHandDirection::right_down);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "common/ConfigData.h"
+
+#include <string>
+#include <vector>
+
+namespace GiftCode {
+
+struct GiftCodeConfigCsv {
+    void Bind(CsvReader::Columns& columns) { columns.AddRequired("cheatGiftCode", cheatGiftCode); }
+
+    /// Switches the developer mode; when it is empty, nothing does.
+    std::string cheatGiftCode;
+};
+
+/// Holds the developer code. Of several rows the last counts.
+class GiftCodeConfigData final : public CsvReader::ConfigData {
+public:
+    GiftCodeConfigCsv config;
+
+private:
+    void Bind(CsvReader::Columns& columns) override { columns.Add("config", _needConvertConfigData); }
+    void Convert() override {
+        config = _needConvertConfigData.empty() ? GiftCodeConfigCsv{} : _needConvertConfigData.back();
+    }
+
+    std::vector<GiftCodeConfigCsv> _needConvertConfigData;
+};
+
+}  // namespace GiftCode

@@ -1,0 +1,27 @@
+#include "Scripts/GiftCode/GiftCodeService.h"
+
+#include "Scripts/GiftCode/GiftCodeConfigData.h"
+#include "Scripts/LoadResource/LoadResourceService.h"
+#include "Scripts/Orvane/Service/UIService.h"
+#include "Scripts/Player/PlayerService.h"
+
+namespace GiftCode {
+
+void GiftCodeService::SetUp() {
+    _giftCodeConfigData = LoadResourceService::LoadCsv<GiftCodeConfigData>();
+    PersistedService::SetUp();
+}
+
+Base::ResultCode GiftCodeService::OnClaimGiftCode(std::string_view giftCode) const {
+    if (giftCode.empty()) {
+        return {Base::LogicCode::GIFT_CODE_IS_EMPTY};
+    }
+    if (giftCode != _giftCodeConfigData->config.cheatGiftCode) {
+        return {Base::LogicCode::GIFT_CODE_NOT_HAVE};
+    }
+    PlayerService::ChangeCheatStatus();
+    UIService::ShowToastNotification(PlayerService::IsCheating() ? "Cheat ACTIVE" : "Cheat NOT ACTIVE");
+    return {};
+}
+
+}  // namespace GiftCode
