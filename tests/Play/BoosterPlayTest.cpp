@@ -1,5 +1,4 @@
 #include "Scripts/Booster/BoosterService.h"
-#include "Scripts/Campaign/CampaignService.h"
 #include "Scripts/Character/CharacterBridge.h"
 #include "Scripts/Character/CharacterStatsBridge.h"
 #include "Scripts/Effect/EffectService.h"

@@ -1,9 +1,8 @@
 #include "Engine/Scene/Scene.h"
-#include "Scripts/Campaign/CampaignService.h"
 #include "Scripts/Character/CharacterBridge.h"
 #include "Scripts/Dungeon/DungeonService.h"
 #include "Scripts/Dungeon/UI/ModalDungeonSelectLevel.h"
-#include "Scripts/Dungeon/UI/ScreenDungeon.h"
+#include "Scripts/Quest/QuestDirectionService.h"
 #include "Scripts/Money/MoneyService.h"
 #include "Scripts/Orvane/Service/UIService.h"
 #include "Scripts/Player/PlayerService.h"
@@ -224,10 +223,10 @@ TEST_P(DungeonPlay, WithoutAKeyTheHubOffersTwoAdsThenTheShopUntilMidnight) {
     EXPECT_EQ(PlayerService::DungeonService().GetWatchedAdNumber(GetParam()), 0);
 }
 
-TEST_P(DungeonPlay, TheHandPointsAtTheDungeonItWasAskedFor) {
-    OpenHub();
-    Engine::App().Scene().FindByType<Dungeon::ScreenDungeon>()->ShowTutorialHandAtDungeon(GetParam()).Forget();
-    game->Wait(0.3);
+TEST_P(DungeonPlay, ItsQuestLeadsToTheHubAndPointsAtIt) {
+    const auto quest = IsGem() ? Quest::QuestType::clear_dungeon_gem : Quest::QuestType::clear_dungeon_boss;
+    Singleton::Of<Quest::QuestDirectionService>().GoToDirection(quest).Forget();
+    game->Wait(0.5);
     EXPECT_NEAR(game->Require("screen_dungeons/tutorialHand").WorldPosition().y,
                 game->Require(Entry("enterBtn")).WorldPosition().y, 0.01);
 
