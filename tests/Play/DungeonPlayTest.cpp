@@ -2,10 +2,10 @@
 #include "Scripts/Character/CharacterBridge.h"
 #include "Scripts/Dungeon/DungeonService.h"
 #include "Scripts/Dungeon/UI/ModalDungeonSelectLevel.h"
-#include "Scripts/Quest/QuestDirectionService.h"
 #include "Scripts/Money/MoneyService.h"
 #include "Scripts/Orvane/Service/UIService.h"
 #include "Scripts/Player/PlayerService.h"
+#include "Scripts/Quest/QuestDirectionService.h"
 #include "Support/BattleTest.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "Scripts/Dungeon/DungeonService.h"
 
 #include "Scripts/Campaign/CampaignHelper.h"
-#include "Scripts/Gameplay/GameplayHelper.h"
 #include "Scripts/Dungeon/DungeonConfigData.h"
+#include "Scripts/Gameplay/GameplayHelper.h"
 #include "Scripts/LoadResource/LoadResourceService.h"
 #include "Scripts/MessagePubSub/MessageExtension.h"
 #include "Scripts/Money/MoneyService.h"
