@@ -47,6 +47,8 @@ void NormalBehaviour::CalculateAction() {
     if (!_enemy) {
         Actions().movement.value = {};
     } else if (CheckEnemyDead()) {
+        // The wish to attack was for the fallen one, and the next may be anywhere on the field.
+        Actions().attack.value = false;
         FindEnemy();
     } else {
         CheckIfCanAttack();

@@ -6,6 +6,7 @@
 #include "Scripts/Character/CharacterBehaviour.h"
 #include "Scripts/Character/CharacterDataConfig.h"
 #include "Scripts/Character/CharacterSpineBridge.h"
+#include "Scripts/Character/FiniteStateMachine/AttackState.h"
 #include "Scripts/Character/FiniteStateMachine/CharacterStateController.h"
 #include "Scripts/LoadResource/LoadResourceService.h"
 #include "Scripts/Localize/LocalizeService.h"
@@ -82,6 +83,21 @@ TEST_F(Fight, ABlowLandsOnTheDamageEventAndTheRestFollowsTheAnimation) {
     EXPECT_THAT(stage->Sounds, Contains("sound_melee_10101"));
 
     EXPECT_NEAR(WaitForWound(target), stroke->Animation->Duration + 1.5, 0.1);
+}
+
+TEST_F(Fight, ARestThatEndsAsTheTargetFallsBringsNoBlowAcrossTheField) {
+    auto& unit = field->Send(MELEE, ALLY, {});
+    auto& near = field->Send(DUMMY, ENEMY, {2, 0});
+    auto& far = field->Send(DUMMY, ENEMY, {20, 0});
+    const auto& attack = *unit.Node().GetComponentInChildren<AttackState>();
+    WaitUntil([&] { return !attack.CanStartAttack(); });
+    WaitUntil([&] { return attack.CanStartAttack(); });
+    ASSERT_TRUE(Is(unit, CharacterStateType::idle));
+
+    StatsOf(near).MakeCharacterDie();
+    stage->Wait(1);
+    EXPECT_EQ(Health(far), 200);
+    EXPECT_TRUE(Is(unit, CharacterStateType::run));
 }
 
 TEST_F(Fight, AComboRunsWithoutRestUntilItsTargetIsOutOfReach) {
