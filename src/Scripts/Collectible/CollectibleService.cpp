@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 
 namespace Collectible {
 
@@ -36,12 +37,15 @@ std::vector<OwnedRecord> CollectibleService::GetAllOwned() const {
 }
 
 std::vector<OwnedRecord> CollectibleService::GetAllOwnedSorted() const {
-    std::vector<OwnedRecord> records;
-    for (const RarityType rarity : Engine::EnumValues<RarityType>()) {
-        std::ranges::copy_if(GetAllOwned(), std::back_inserter(records),
-                             [&](const OwnedRecord& record) { return Config().GetRarityType(record.Id) == rarity; });
+    // A multimap keeps equal rarities in the order in which they were owned.
+    std::multimap<RarityType, OwnedRecord> byRarity;
+    for (const auto& [id, record] : Progress().Owned) {
+        byRarity.emplace(Config().GetRarityType(id), record);
     }
-    std::ranges::reverse(records);
+    std::vector<OwnedRecord> records;
+    for (auto entry = byRarity.rbegin(); entry != byRarity.rend(); ++entry) {
+        records.push_back(entry->second);
+    }
     return records;
 }
 

@@ -48,9 +48,7 @@ void DungeonGemConfigCsv::Bind(CsvReader::Columns& columns) {
 
 void DungeonGemConfigCsv::LoadData() {
     if (sortedSpawnData.empty()) {
-        for (const DungeonSpawnCsv& wave : spawnData) {
-            sortedSpawnData[wave.waveId] = wave;
-        }
+        CsvReader::KeyRows(sortedSpawnData, spawnData, &DungeonSpawnCsv::waveId);
     }
 }
 

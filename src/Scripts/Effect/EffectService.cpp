@@ -12,16 +12,6 @@ namespace {
 
 using MessagePubSub::MessageId;
 
-/// The summary of each owner: items, pets, boosters, gold buffs.
-std::vector<std::vector<EffectData>> OwnedEffects() {
-    std::vector<std::vector<EffectData>> summaries;
-    summaries.push_back(PlayerService::ItemService().GetItemBuffEffectsSummary());
-    summaries.push_back(PlayerService::PetService().GetPetOwnedEffectsSummary());
-    summaries.push_back(PlayerService::BoosterService().GetBoosterEffectSummary());
-    summaries.push_back(PlayerService::ShopService().GetShopBuffGoldEffectSummary());
-    return summaries;
-}
-
 template <class Key>
 std::vector<EffectData> ListOf(const std::map<Key, std::vector<EffectData>>& map, Key key) {
     const auto found = map.find(key);
@@ -47,12 +37,16 @@ void EffectService::ReloadEffects() {
 }
 
 void EffectService::InitEffectMap() {
-    for (const auto& summary : OwnedEffects()) {
+    const auto enter = [this](const std::vector<EffectData>& summary) {
         for (const EffectData& effect : summary) {
             _effectByTargetMap[effect.effectTarget].push_back(effect);
             _effectByTypeMap[effect.effectType].push_back(effect);
         }
-    }
+    };
+    enter(PlayerService::ItemService().GetItemBuffEffectsSummary());
+    enter(PlayerService::PetService().GetPetOwnedEffectsSummary());
+    enter(PlayerService::BoosterService().GetBoosterEffectSummary());
+    enter(PlayerService::ShopService().GetShopBuffGoldEffectSummary());
 }
 
 std::vector<EffectData> EffectService::GetEffectData(EffectType type) const {

@@ -117,7 +117,7 @@ BattleOutcome BattleManager::Outcome() const {
 void BattleManager::OnCharacterDie(int instanceId) {
     const auto found = aliveEnemies.find(instanceId);
     const Engine::Ref<CharacterBridge> enemy = found != aliveEnemies.end() ? found->second : nullptr;
-    ManagerModeBase::Withdraw(instanceId);
+    Withdraw(instanceId);
     if (enemy) {
         OnEnemyDie(*enemy);
     }

@@ -24,7 +24,7 @@ public:
     virtual Gameplay::GameplayMode GameplayMode() const = 0;
 
     /// Forgets a unit that leaves the field, without counting a kill. One that is in neither registry is ignored.
-    virtual void Withdraw(int instanceId);
+    void Withdraw(int instanceId);
 
     Registry aliveAllies;
     Registry aliveEnemies;

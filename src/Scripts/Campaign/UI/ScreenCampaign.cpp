@@ -36,13 +36,10 @@ int FoodStartBonus() {
                             static_cast<float>(PlayerService::AdsService().GetFoodStartBonusMultiplier()));
 }
 
-void PointAt(UI::TutorialHand& hand, const Engine::SceneObject& target, TutorialHandDirection direction) {
-    // A hand that comes from above stops at the top of the button, so as not to cover its label.
-    const bool isFromAbove =
-        direction == TutorialHandDirection::left_down || direction == TutorialHandDirection::right_down;
-    hand.Node().SetWorldPosition(target.WorldRect().At({0.5f, isFromAbove ? 0.85f : 0.5f}));
-    hand.InitData(direction);
-    hand.Node().SetActive(true);
+/// The finger stops at the top of the button, so as not to cover its label.
+void PointFromAbove(UI::TutorialHand& hand, const Engine::SceneObject& target, TutorialHandDirection direction) {
+    hand.PointAt(target, direction);
+    hand.Node().SetWorldPosition(target.WorldRect().At({0.5f, 0.85f}));
 }
 
 }  // namespace
@@ -81,25 +78,25 @@ Engine::Task<> ScreenCampaign::Initialize(Orvane::Args) {
 }
 
 void ScreenCampaign::ShowTutorialHandAtFoodStartBonus() {
-    PointAt(*tutorialHand, foodStartBonusAdBtn->Node(), TutorialHandDirection::right_down);
+    PointFromAbove(*tutorialHand, foodStartBonusAdBtn->Node(), TutorialHandDirection::right_down);
 }
 
 void ScreenCampaign::ShowTutorialHandAtPetSpawnAds() {
-    PointAt(*tutorialHand, petSpawnAdBtn->AdBtn()->Node(), TutorialHandDirection::left_down);
+    PointFromAbove(*tutorialHand, petSpawnAdBtn->AdBtn()->Node(), TutorialHandDirection::left_down);
 }
 
 void ScreenCampaign::HideTutorialHand() {
-    tutorialHand->Node().SetActive(false);
+    tutorialHand->Hide();
 }
 
 void ScreenCampaign::ShowTutorialHandX2Speed() {
     Extension::StartDelayMethodByFrame(*this, HAND_DELAY_FRAMES, [this] {
-        PointAt(*tutorialHandX2Speed, x2SpeedFreeBtn->Node(), TutorialHandDirection::right_up);
+        tutorialHandX2Speed->PointAt(x2SpeedFreeBtn->Node(), TutorialHandDirection::right_up);
     }).Forget();
 }
 
 void ScreenCampaign::HideTutorialHandX2Speed() {
-    tutorialHandX2Speed->Node().SetActive(false);
+    tutorialHandX2Speed->Hide();
 }
 
 void ScreenCampaign::OnCreate() {

@@ -56,11 +56,8 @@ void SummonScreen::HideTutorialHand() {
 
 void SummonScreen::PointAt(const Engine::SceneObject& target, UI::TutorialHandDirection direction,
                            Engine::SceneObject& carrier) {
-    Engine::SceneObject& hand = tutorialHand->Node();
-    hand.SetParent(&carrier);
-    hand.SetActive(true);
-    tutorialHand->InitData(direction);
-    hand.SetWorldPosition(target.WorldPosition());
+    tutorialHand->Node().SetParent(&carrier);
+    tutorialHand->PointAt(target, direction);
 }
 
 std::vector<CollectibleElement*> SummonScreen::Cells() const {

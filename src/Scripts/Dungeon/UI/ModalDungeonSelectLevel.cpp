@@ -23,7 +23,7 @@ constexpr const char* BANNER_ATLAS = "dungeon_art";
 }  // namespace
 
 void ModalDungeonSelectLevel::Bind(Engine::Fields& fields) {
-    Modal::Bind(fields);
+    ClosableModal::Bind(fields);
     fields.Add("titleTxt", titleTxt);
     fields.Add("banner", banner);
     fields.Add("levelSelectingTxt", levelSelectingTxt);
@@ -31,7 +31,6 @@ void ModalDungeonSelectLevel::Bind(Engine::Fields& fields) {
     fields.Add("nextLevelBtn", nextLevelBtn);
     fields.Add("previousLevelBtn", previousLevelBtn);
     fields.Add("enterBtn", enterBtn);
-    fields.Add("closeBtn", closeBtn);
     fields.Add("tutorialHand", tutorialHand);
 }
 
@@ -54,11 +53,10 @@ void ModalDungeonSelectLevel::HideTutorialHand() {
 }
 
 void ModalDungeonSelectLevel::OnCreate() {
-    Modal::OnCreate();
+    ClosableModal::OnCreate();
     enterBtn->Button()->OnClick.Add(this, &ModalDungeonSelectLevel::OnClickEnter);
     nextLevelBtn->OnClick.Add(this, &ModalDungeonSelectLevel::OnClickNextLevel);
     previousLevelBtn->OnClick.Add(this, &ModalDungeonSelectLevel::OnClickPreviousLevel);
-    closeBtn->OnClick.Add(this, [this] { UIService::CloseModal(Node()); });
 }
 
 void ModalDungeonSelectLevel::LoadLevel() {

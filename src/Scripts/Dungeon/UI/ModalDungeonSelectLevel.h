@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Scripts/Dungeon/DungeonType.h"
-#include "Scripts/Orvane/Runtime/Core/Modals/Modal.h"
+#include "Scripts/UI/Dialogs/ClosableModal.h"
 
 // clang-format off
 namespace Engine { class Button; class Image; class Text; }
@@ -12,7 +12,7 @@ namespace Dungeon {
 
 /// Steps through the open levels of one dungeon, shows what each pays and starts the battle. Its argument is the
 /// DungeonType.
-class ModalDungeonSelectLevel final : public Orvane::Modal {
+class ModalDungeonSelectLevel final : public UI::ClosableModal {
 public:
     void Bind(Engine::Fields& fields) override;
     Engine::Task<> Initialize(Orvane::Args args) override;
@@ -34,7 +34,6 @@ private:
     Engine::Ref<Engine::Button> nextLevelBtn;
     Engine::Ref<Engine::Button> previousLevelBtn;
     Engine::Ref<UI::ButtonCost> enterBtn;
-    Engine::Ref<Engine::Button> closeBtn;
     Engine::Ref<UI::TutorialHand> tutorialHand;
 
     DungeonType _dungeonType{};
