@@ -92,6 +92,21 @@ TEST_F(BoosterPlay, AnAdStartsABoosterThatStrengthensTheNextBattleAndRunsDownOnl
     EXPECT_LT(Boosters().GetPlayerBooster(1).RemainTimeUse, 90 * 60);
 }
 
+TEST_F(BoosterPlay, ADialogThatOutlastsItsBattleStopsCountingWithTheBooster) {
+    StartWithDuration(600);
+    PlayerService::CampaignService().OnEnterCampaign();
+    Boosters().OnReceiveBooster(1);
+    Fight();
+    Tap("screen_campaign/boosterBtn");
+    FinishCampaignBattle(true);
+    Tap("modal_campaign_result/closeBtn");
+    game->Wait(2);
+
+    const std::string shown = game->TextOf("booster1/countTimeTxt");
+    game->Wait(3);
+    EXPECT_EQ(game->TextOf("booster1/countTimeTxt"), shown);
+}
+
 TEST_F(BoosterPlay, EverySecondStartRaisesTheLevelAndSixADayEarnGems) {
     StartWithDuration(8);
     Fight();

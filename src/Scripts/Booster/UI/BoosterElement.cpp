@@ -23,6 +23,10 @@ namespace {
 
 using MessagePubSub::MessageId;
 
+bool IsInMainMenu() {
+    return Singleton::Of<Gameplay::GameplayController>().CurrentMode() == Gameplay::GameplayMode::none;
+}
+
 std::string Describe(const std::vector<Effect::EffectData>& effects) {
     std::string lines;
     for (const Effect::EffectData& effect : effects) {
@@ -100,13 +104,18 @@ void BoosterElement::StartCountRemainTime(float remainTime) {
     RemoveUpdateTime();
     _remainTime = TimeExtension::FromSeconds(remainTime);
     countTimeTxt->SetText(TimeExtension::ToStringForDisplay(_remainTime));
-    if (Singleton::Of<Gameplay::GameplayController>().CurrentMode() != Gameplay::GameplayMode::none) {
+    if (!IsInMainMenu()) {
         _ticker = &SingleBehaviour::Of<TimeManager::TimeUpdateService>();
         _ticker->RegisterUpdateRealTime(this);
     }
 }
 
 void BoosterElement::UpdateRealTime(float dt) {
+    // The dialog can outlast the battle in which it was opened.
+    if (IsInMainMenu()) {
+        ReloadData();
+        return;
+    }
     _remainTime -= TimeExtension::FromSeconds(dt);
     if (_remainTime >= TimeManager::TimeSpan::zero()) {
         countTimeTxt->SetText(TimeExtension::ToStringForDisplay(_remainTime));
