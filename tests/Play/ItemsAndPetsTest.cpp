@@ -1,3 +1,4 @@
+#include "Engine/Render/Renderer.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Skeleton/Skeleton.h"
 #include "Scripts/Campaign/CampaignService.h"
@@ -152,6 +153,20 @@ TEST_F(ItemsAndPets, APlayerWithoutPetsIsLentAnEpicOneFirstForFreeAndThenForAnAd
     Tap("spawnAdBtn");
     WaitUntil([] { return Living(Side::ally).size() == 2; });
     EXPECT_THAT(PetService().GetAllOwnedPets(), IsEmpty());
+}
+
+TEST_F(ItemsAndPets, ThePetIsRasterisedBeforeItIsCalled) {
+    Begin(PETS_LOCKED);
+    PetService().OnEarnPet(3, 1);
+    Engine::Renderer& renderer = Engine::App().Renderer();
+    renderer.Draw(0.5f);
+    Fight();
+    renderer.Draw(0.5f);
+    renderer.Pages().TakeUploads();
+
+    MessageExtension::Pub(MessagePubSub::MessageId::ally_call_spawn_pet, 3);
+    renderer.Draw(0.5f);
+    EXPECT_EQ(renderer.Pages().TakeUploads().size(), 0u);
 }
 
 TEST_F(ItemsAndPets, TheScreensHoldNothingAFewThingsAndTheWholeCatalogue) {

@@ -1,5 +1,9 @@
 #include "Scripts/Gameplay/GameplayHelper.h"
 
+#include "Engine/Application.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Skeleton/Skeleton.h"
 #include "Scripts/Campaign/GoldDrop.h"
 #include "Scripts/Character/Bullet.h"
 #include "Scripts/Character/CharacterBridge.h"
@@ -7,6 +11,7 @@
 #include "Scripts/Gameplay/GameplayConstant.h"
 #include "Scripts/LoadResource/LoadResourceService.h"
 #include "Scripts/Pet/Battle/PetBridge.h"
+#include "Scripts/Pet/PetFigure.h"
 #include "Scripts/Pooling/PoolService.h"
 #include "common/SingleBehaviour.h"
 
@@ -85,6 +90,16 @@ void WarmCharacter(int characterId) {
             shooter->bulletSample->Warm();
         }
     }
+}
+
+void WarmPet(int petId) {
+    Pools().Warm(std::string{GameplayConstant::PET_NAME});
+    // The template wears one pet for all, so the figure of this one needs a stand-in.
+    SceneObject& standIn = Engine::App().Scene().Create("pet_stand_in");
+    standIn.SetActive(false);
+    Pet::LoadPetFigure(standIn.AddComponent<Engine::SkeletonAnimation>(), petId);
+    Engine::App().Renderer().Warm(standIn);
+    standIn.Destroy();
 }
 
 }  // namespace GameplayHelper

@@ -27,5 +27,7 @@ void SpawnGoldTower(Engine::Vec2 position, Engine::Vec2 targetPosition);
 
 /// Reads and rasterises a unit and its missiles now, so that its first appearance does not stall the battle.
 void WarmCharacter(int characterId);
+/// The same for a pet that may be called.
+void WarmPet(int petId);
 
 }  // namespace GameplayHelper

@@ -6,6 +6,7 @@
 #include "Scripts/Ads/AdsService.h"
 #include "Scripts/Ads/ButtonAd.h"
 #include "Scripts/Campaign/CampaignService.h"
+#include "Scripts/Gameplay/GameplayHelper.h"
 #include "Scripts/MessagePubSub/MessageExtension.h"
 #include "Scripts/Pet/Battle/PetRandomSpawnAds.h"
 #include "Scripts/Pet/Battle/PetSpawnButton.h"
@@ -162,7 +163,9 @@ void ScreenCampaign::LoadAdsPetSpawn() {
     if (!isOffered) {
         return;
     }
-    petSpawnAdBtn->InitData(pets.GetRandomPetSpawnByAds());
+    const int petId = pets.GetRandomPetSpawnByAds();
+    petSpawnAdBtn->InitData(petId);
+    GameplayHelper::WarmPet(petId);
     if (!PlayerService::TutorialService().FirstTimeShowPetAds()) {
         petSpawnAdBtn->AdBtn()->SetForceNoAdsThisTime();
         ShowTutorialHandAtPetSpawnAds();
@@ -173,6 +176,9 @@ void ScreenCampaign::CheckActiveButtons() {
     const Pet::PetService& pets = PlayerService::PetService();
     petSpawnBtn->Node().SetActive(pets.IsHavePetEquipped());
     petSpawnBtn->InitData(pets.GetPetEquippingId());
+    if (pets.IsHavePetEquipped()) {
+        GameplayHelper::WarmPet(pets.GetPetEquippingId());
+    }
 }
 
 }  // namespace Campaign
