@@ -1,4 +1,5 @@
 #include "Scripts/Booster/BoosterService.h"
+#include "Scripts/Campaign/CampaignService.h"
 #include "Scripts/Character/CharacterBridge.h"
 #include "Scripts/Character/CharacterStatsBridge.h"
 #include "Scripts/Effect/EffectService.h"
