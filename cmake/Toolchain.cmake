@@ -14,7 +14,8 @@ set(CMAKE_CXX_FLAGS_SANITIZE
 
 # Amounts depend on exact single-precision results: no fused operations, and never fast math.
 add_compile_options(-ffp-contract=off -Wall -Wextra -Wnon-virtual-dtor -Werror -Wno-missing-field-initializers)
-add_link_options(-fuse-ld=mold)
+# Each test is a process of its own, and relocating the sanitizers' tables would be a quarter of its time.
+add_link_options(-fuse-ld=mold $<$<CONFIG:Sanitize>:-no-pie>)
 
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -1,8 +1,10 @@
 #include "Engine/Ui/Image.h"
+#include "Engine/Ui/Input.h"
 #include "Scripts/MainQuest/MainQuestService.h"
 #include "Scripts/MessagePubSub/MessageExtension.h"
 #include "Scripts/Money/MoneyService.h"
 #include "Scripts/Orvane/Service/UIService.h"
+#include "Scripts/Pet/PetService.h"
 #include "Scripts/Player/PlayerService.h"
 #include "Scripts/Tutorial/ActivityTutorialDialog.h"
 #include "Scripts/Tutorial/TutorialService.h"
@@ -57,6 +59,7 @@ protected:
         const Engine::Rect glove = hand.GetComponentInChildren<Engine::Image>()->Node().WorldRect();
         EXPECT_TRUE(Engine::Rect({}, Engine::CANVAS_SIZE).Contains(glove.At({0.2f, 0.2f}))) << hand.Path();
         EXPECT_TRUE(Engine::Rect({}, Engine::CANVAS_SIZE).Contains(glove.At({0.8f, 0.8f}))) << hand.Path();
+        EXPECT_NE(App().Input().ControlAt(hand.WorldPosition()), nullptr) << hand.Path();
         game->Touch(hand.WorldPosition());
         Settle();
         return true;
@@ -117,6 +120,7 @@ TEST_F(TutorialTest, AllSixAreFinishedByFollowingTheHand) {
     for (int taps = 0; taps < 3; ++taps) {
         ASSERT_TRUE(FollowHand());
     }
+    EXPECT_EQ(PlayerService::PetService().GetSummonNumber(), 1);
     Start();
     EXPECT_TRUE(Tutorials().IsInAnyTutorial());
     FollowToTheEnd(pet_tutorial);

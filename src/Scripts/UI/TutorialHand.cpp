@@ -20,6 +20,8 @@ void TutorialHand::InitData(TutorialHandDirection direction) {
 }
 
 void TutorialHand::PointAt(const Engine::SceneObject& target, TutorialHandDirection direction) {
+    // In a view that has only just been made, the target is not in its place yet.
+    Node().Parent()->RebuildLayout();
     InitData(direction);
     Node().SetActive(true);
     Node().SetWorldPosition(target.WorldPosition());
