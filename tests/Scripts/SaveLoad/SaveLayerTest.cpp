@@ -103,6 +103,21 @@ TEST_F(SaveLayerTest, ServicesMayReachEachOtherWhileTheyAreSetUpWithoutChangingT
     EXPECT_EQ(last.SetUps, 1);
 }
 
+TEST_F(SaveLayerTest, TheFirstUseOfAnyServiceCreatesAllFifteenInTheirOrder) {
+    using enum PlayerCollectionName;
+    Boot();
+    Music();
+    PlayerService::EffectService();
+    std::vector<PlayerCollectionName> names;
+    for (const auto* service : Engine::App().Instance<Player::ServiceRegistry>().All()) {
+        names.push_back(service->CollectionName());
+    }
+    EXPECT_THAT(names, ElementsAre(player_auth, player_ads, player_money, player_campaign, player_item, player_dungeon,
+                                   player_main_quest, player_tutorial, player_shop, player_setting, player_gift_code,
+                                   player_booster, player_daily_quest, player_pet, player_in_app_review));
+    EXPECT_EQ(PlayerService::AllServices().at(9), &PlayerService::SettingService());
+}
+
 struct Switch : SaveLoad::IFirestoreDeserialize {
     void Describe(SaveLoad::Archive& archive) override {
         archive.Field("Type", "type", Type);
