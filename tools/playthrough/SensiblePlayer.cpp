@@ -26,7 +26,7 @@
 namespace Playthrough {
 namespace {
 
-using Campaign::CampaignConstant::MAX_AGE;
+using CampaignConstant::MAX_AGE;
 using Dungeon::DungeonType;
 using Money::MoneyType;
 using PlayerService::CampaignService;

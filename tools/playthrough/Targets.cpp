@@ -31,7 +31,7 @@ public:
 };
 
 void JudgeAge(Judge& judge, const AgeRecord& age) {
-    const bool isFirst = age.Age == Campaign::CampaignConstant::MIN_AGE;
+    const bool isFirst = age.Age == CampaignConstant::MIN_AGE;
     judge.Within(fmt::format("minutes of age {}", age.Age), age.Seconds / MINUTE, isFirst ? 10 : 15, isFirst ? 20 : 45);
 
     const auto ownAge = std::ranges::find(age.Battles, age.Age, &CampaignBattle::EnemyAge);
@@ -80,7 +80,7 @@ std::vector<std::string> MissedTargets(const Chronicle& chronicle) {
                  20);
 
     if (const AgeRecord& last = chronicle.Ages.back();
-        last.Age == Campaign::CampaignConstant::MAX_AGE && last.IsFinished) {
+        last.Age == CampaignConstant::MAX_AGE && last.IsFinished) {
         judge.Within("hours to the last tower", chronicle.Seconds() / HOUR, 4, 8);
         judge.Expect(chronicle.IsQuestChainFinished, fmt::format("the chain of quests stopped at {}", last.Quest));
     }

@@ -18,7 +18,7 @@ struct Arguments {
     std::uint64_t Seed = 1;
     fs::path Screenshots;
     fs::path DataFolder;
-    int UntilAge = Campaign::CampaignConstant::MAX_AGE + 1;
+    int UntilAge = CampaignConstant::MAX_AGE + 1;
     bool ListsBattles = false;
 };
 

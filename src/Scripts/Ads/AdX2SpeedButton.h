@@ -9,12 +9,12 @@ class Button;
 class Text;
 }  // namespace Engine
 
-namespace Ads {
-
 namespace AdConstant {
 /// The seconds of double speed that are used before the time left is saved.
 inline constexpr float TIME_CHECK = 3;
 }  // namespace AdConstant
+
+namespace Ads {
 
 /// The speed control of the battle screens: an offer, a countdown while an ad's double speed lasts, or a badge when it
 /// is owned for good. It is what uses the time up, in real seconds of unpaused battle.

@@ -65,7 +65,7 @@ void MaxMediationController::InitializeRewardedAds() {
 
 void MaxMediationController::InitializeBannerAds() {
     const auto* remoteConfig = Singleton::Of<MyFirebase::FirebaseService>().RemoteConfig();
-    if (remoteConfig && remoteConfig->GetBoolValue(MyFirebase::RemoteConfigParam::ON_OFF_BANNER)) {
+    if (remoteConfig && remoteConfig->GetBoolValue(RemoteConfigParam::ON_OFF_BANNER)) {
         _service->BannerRevenuePaid.Remove(this);
         _service->BannerRevenuePaid.Add(this, &MaxMediationController::OnRevenuePaid);
         _service->ShowBanner(BANNER_KEY, BANNER_BACKGROUND);

@@ -1,7 +1,5 @@
 #include "Scripts/Ads/PlayerAdsCollection.h"
 
-namespace Ads {
-
 /// The names in the cloud document.
 namespace AdTag {
 constexpr std::string_view REMOVE_ADS_ACTIVE = "remove_ads_active";
@@ -9,6 +7,8 @@ constexpr std::string_view X2_SPEED_PERMANENT_ACTIVE = "x2_speed_permanent_activ
 constexpr std::string_view X2_SPEED_DURATION = "x2_speed_duration";
 constexpr std::string_view NUMBER_ADS_REWARDED_WATCHED = "number_ads_rewarded_watched";
 }  // namespace AdTag
+
+namespace Ads {
 
 void PlayerAdsCollection::Describe(SaveLoad::Archive& archive) {
     BasePlayerCollection::Describe(archive);

@@ -1,7 +1,5 @@
 #include "Scripts/Authentication/PlayerAuthCollection.h"
 
-namespace Authentication {
-
 /// The names in the cloud document.
 namespace AuthTag {
 constexpr std::string_view REGISTER_TIME = "register_time";
@@ -12,6 +10,8 @@ constexpr std::string_view REAL_ONLINE_TIME = "real_online_time";
 constexpr std::string_view CHEATER = "cheater";
 constexpr std::string_view DID_FIRST_OPEN_APP = "did_first_open_app";
 }  // namespace AuthTag
+
+namespace Authentication {
 
 void PlayerAuthCollection::Describe(SaveLoad::Archive& archive) {
     BasePlayerCollection::Describe(archive);

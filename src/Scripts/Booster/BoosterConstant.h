@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Booster::BoosterConstant {
+namespace BoosterConstant {
 
 inline constexpr int DEFAULT_LEVEL = 1;
 /// The activations that raise a booster by one level.
@@ -10,4 +10,4 @@ inline constexpr float TIME_CHECK = 3;
 inline constexpr int GEM_BONUS_PER_BUFF = 50;
 inline constexpr int GEM_DAILY_LIMIT = 300;
 
-}  // namespace Booster::BoosterConstant
+}  // namespace BoosterConstant

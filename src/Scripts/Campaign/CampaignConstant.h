@@ -1,7 +1,7 @@
 #pragma once
 
 /// The fixed numbers of the campaign.
-namespace Campaign::CampaignConstant {
+namespace CampaignConstant {
 
 inline constexpr int MIN_SPAWN_WAVE = 1;
 inline constexpr int MIN_TIMELINE = 1;
@@ -28,4 +28,4 @@ inline constexpr int AGE_CAN_RESHOW_FOOD_BONUS_ADS = 3;
 inline constexpr int CAMPAIGN_WAVE_RESHOW_FOOD_BONUS_ADS_FIRST = 8;
 inline constexpr int CAMPAIGN_WAVE_RESHOW_FOOD_BONUS_ADS_SECOND = 11;
 
-}  // namespace Campaign::CampaignConstant
+}  // namespace CampaignConstant

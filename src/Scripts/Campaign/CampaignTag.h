@@ -1,7 +1,7 @@
 #pragma once
 
 /// The names under which the campaign's progress is known in the cloud and to analytics.
-namespace Campaign::CampaignTag {
+namespace CampaignTag {
 
 inline constexpr const char* CURRENT_TIMELINE = "current_timeline";
 inline constexpr const char* CURRENT_AGE = "current_age";
@@ -16,4 +16,4 @@ inline constexpr const char* BATTLE_COUNT = "battle_count";
 inline constexpr const char* BATTLE_COUNT_WITHIN_AGE = "battle_count_within_age";
 inline constexpr const char* RETRY_NUMBER = "retry_number";
 
-}  // namespace Campaign::CampaignTag
+}  // namespace CampaignTag

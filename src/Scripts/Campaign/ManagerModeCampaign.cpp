@@ -78,7 +78,7 @@ void ManagerModeCampaign::OnOpenMode() {
     for (const auto& [waveId, wave] : _campaignConfigData->spawnDataMap) {
         GameplayHelper::WarmCharacter(CampaignHelper::GetCharacterId(_enemyAgeId, wave.characterId));
     }
-    SingleBehaviour::Of<Pooling::PoolService>().Warm(std::string{Gameplay::GameplayConstant::GOLD_DROP});
+    SingleBehaviour::Of<Pooling::PoolService>().Warm(std::string{GameplayConstant::GOLD_DROP});
 
     LoadGoldEarnPassiveBuff();
     LoadNextWave();

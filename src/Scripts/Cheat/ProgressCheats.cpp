@@ -147,10 +147,10 @@ void CheatCampaign::Bind(Engine::Fields& fields) {
 }
 
 void CheatCampaign::OnClickSet() {
-    if (const auto age = ReadNumber(enemyAgeInput->Value(), 1, Campaign::CampaignConstant::MAX_AGE)) {
+    if (const auto age = ReadNumber(enemyAgeInput->Value(), 1, CampaignConstant::MAX_AGE)) {
         PlayerService::CampaignService().OnCheatEnemyAge(*age);
     }
-    if (const auto age = ReadNumber(allyAgeInput->Value(), 1, Campaign::CampaignConstant::MAX_AGE)) {
+    if (const auto age = ReadNumber(allyAgeInput->Value(), 1, CampaignConstant::MAX_AGE)) {
         PlayerService::CampaignService().OnCheatAllyAge(*age);
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 /// The numbers that items and pets share.
-namespace Collectible::CollectibleConstant {
+namespace CollectibleConstant {
 
 /// What a draw gives when nothing is left to draw.
 inline constexpr int FIRST_ID = 1;
@@ -11,10 +11,10 @@ inline constexpr int SUMMON_LEVEL_DEFAULT = 1;
 /// Stands for the count that the next summon level needs, when there is no next one.
 inline constexpr int NO_NEXT_SUMMON_LEVEL = -1;
 
-}  // namespace Collectible::CollectibleConstant
+}  // namespace CollectibleConstant
 
 /// The cloud's names for the fields that items and pets share.
-namespace Collectible::CollectibleTag {
+namespace CollectibleTag {
 
 inline constexpr const char* SUMMON_LEVEL = "summon_level";
 inline constexpr const char* SUMMON_NUMBER = "summon_number";
@@ -22,4 +22,4 @@ inline constexpr const char* ID = "id";
 inline constexpr const char* NUMBER = "number";
 inline constexpr const char* LEVEL = "level";
 
-}  // namespace Collectible::CollectibleTag
+}  // namespace CollectibleTag

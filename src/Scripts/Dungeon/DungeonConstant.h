@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Dungeon::DungeonConstant {
+namespace DungeonConstant {
 
 inline constexpr int DUNGEON_MIN_LEVEL = 1;
 inline constexpr int MIN_SPAWN_WAVE = 1;
@@ -11,4 +11,4 @@ inline constexpr int DUNGEON_REGEN_MAX_KEY = 2;
 /// The seconds before the bosses of a level appear.
 inline constexpr float TIME_DELAY_SPAWN_BOSS = 7;
 
-}  // namespace Dungeon::DungeonConstant
+}  // namespace DungeonConstant

@@ -26,11 +26,12 @@ enum class CalculationType {
     multiply_sub,      ///< v - v * x, and not below zero
 };
 
+}  // namespace Effect
+
 namespace EffectConstant {
 
 inline constexpr float DURATION_ENDLESS = -1;
-inline constexpr std::array AllStatChangeEffects{EffectType::base_stat_change, EffectType::stat_change,
-                                                 EffectType::tower_stat_change};
+inline constexpr std::array AllStatChangeEffects{Effect::EffectType::base_stat_change, Effect::EffectType::stat_change,
+                                                 Effect::EffectType::tower_stat_change};
 
 }  // namespace EffectConstant
-}  // namespace Effect

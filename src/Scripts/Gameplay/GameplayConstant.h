@@ -5,7 +5,7 @@
 #include <string_view>
 
 /// The asset keys of what stands on a battlefield. "{0}" is a unit id or an age id.
-namespace Gameplay::GameplayConstant {
+namespace GameplayConstant {
 
 inline constexpr std::string_view CHARACTER_NAME = "character_{0}";
 inline constexpr std::string_view TOWER_NAME = "tower_{0}";
@@ -14,4 +14,4 @@ inline constexpr std::string_view GOLD_DROP = "gold_drop";
 inline constexpr std::string_view CHARACTER_SPINE_NAME = ResourcePathConstant::CHARACTER_SPINE_NAME;
 inline constexpr std::string_view PET_NAME = "pet";
 
-}  // namespace Gameplay::GameplayConstant
+}  // namespace GameplayConstant

@@ -25,7 +25,6 @@ using Character::CharacterBridge;
 using Engine::Ref;
 using Engine::SceneObject;
 using Engine::Vec2;
-namespace GameplayConstant = Gameplay::GameplayConstant;
 
 namespace {
 

@@ -45,7 +45,7 @@ Base::ResultCode PetService::OnEquipPet(int petId) {
 
 int PetService::GetRandomPetSpawnByAds() const {
     const std::vector<int> ids = _configData->GetListPetByRarity(Resource::RarityType::epic);
-    return ids.empty() ? Collectible::CollectibleConstant::FIRST_ID
+    return ids.empty() ? CollectibleConstant::FIRST_ID
                        : ids[Engine::App().Random().Range(0, static_cast<int>(ids.size()))];
 }
 

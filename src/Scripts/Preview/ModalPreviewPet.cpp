@@ -12,7 +12,7 @@ void ModalPreviewPet::Bind(Engine::Fields& fields) {
 Engine::Task<> ModalPreviewPet::Initialize(Orvane::Args args) {
     const int petId = args.Get<int>(0);
     summary.LoadHolder(petId);
-    summary.LoadStats(petId, Collectible::CollectibleConstant::LEVEL_DEFAULT);
+    summary.LoadStats(petId, CollectibleConstant::LEVEL_DEFAULT);
     return {};
 }
 

@@ -2,12 +2,12 @@
 
 #include <string_view>
 
-namespace Resource {
-
 namespace ResourceConstant {
 /// What a unit is worth in the unit below it.
 inline constexpr float UnitMaxValue = 1000;
 }  // namespace ResourceConstant
+
+namespace Resource {
 
 /// The magnitudes of an amount, each a thousand times the one before. A member's name is the suffix that is printed.
 // clang-format off

@@ -16,6 +16,8 @@ enum class ShopActivateType {
     purchase_gold_buff,    ///< the times that the first gold buff is taken
 };
 
+}  // namespace Shop
+
 namespace ShopConstant {
 
 /// As an offer's limit.
@@ -26,4 +28,3 @@ inline constexpr int ENDLESS = -1;
 inline constexpr int SHOP_GEM_WATCH_AD_LIMIT = 3;
 
 }  // namespace ShopConstant
-}  // namespace Shop

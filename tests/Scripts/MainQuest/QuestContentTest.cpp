@@ -71,10 +71,10 @@ TEST_F(QuestContentTest, EveryGoalCanBeReachedWithWhatTheChainHasPaid) {
         const int goal = row.questData.requireNumber;
         switch (row.questData.questType) {
         case QuestType::summon_item:
-            EXPECT_GE(paid[MoneyType::gem], goal * Item::ItemConstant::ITEM_SUMMON_ONE_COST_GEM);
+            EXPECT_GE(paid[MoneyType::gem], goal * ItemConstant::ITEM_SUMMON_ONE_COST_GEM);
             break;
         case QuestType::evolve:
-            EXPECT_LE(goal, CampaignHelper::GetAgeId(1, Campaign::CampaignConstant::MAX_AGE));
+            EXPECT_LE(goal, CampaignHelper::GetAgeId(1, CampaignConstant::MAX_AGE));
             break;
         case QuestType::clear_daily_quest: EXPECT_LT(goal, dailyWithoutAd); break;
         case QuestType::clear_dungeon_gem:

@@ -48,7 +48,7 @@ void ModalItemDetail::LoadItemDetail() {
 void ModalItemDetail::LoadButtons() {
     const ItemService& items = PlayerService::ItemService();
     const PlayerItem* item = items.GetPlayerItem(_itemId);
-    const bool isAtMax = item && item->Level >= Collectible::CollectibleConstant::MAX_LEVEL;
+    const bool isAtMax = item && item->Level >= CollectibleConstant::MAX_LEVEL;
     notOwnedBtn->SetActive(!item);
     maxBtn->SetActive(isAtMax);
     enhanceBtn->Node().SetActive(item && !isAtMax);

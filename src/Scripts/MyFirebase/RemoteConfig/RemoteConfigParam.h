@@ -1,7 +1,7 @@
 #pragma once
 
 /// The keys of the remote settings.
-namespace MyFirebase::RemoteConfigParam {
+namespace RemoteConfigParam {
 
 inline constexpr const char* GAME_VERSION = "game_version";
 inline constexpr const char* CAPPING_TIME_INTER = "capping_time_inter";
@@ -19,4 +19,4 @@ inline constexpr const char* SHOW_RATE_OFF = "show_rate_off";
 inline constexpr const char* FIRST_TIME_SHOW_INTER = "first_time_show_inter";
 inline constexpr const char* FIRST_TIME_SHOW_APP_OPEN = "first_time_show_appopen";
 
-}  // namespace MyFirebase::RemoteConfigParam
+}  // namespace RemoteConfigParam

@@ -35,7 +35,6 @@
 namespace UI {
 namespace {
 
-namespace CampaignConstant = Campaign::CampaignConstant;
 using MessagePubSub::MessageId;
 using MessagePubSub::NotificationType;
 using UnlockFeature::FeatureType;

@@ -59,7 +59,7 @@ void CharacterUnlockUI::OnClickUnlock() {
         UIService::ShowLogicCode(code);
         return;
     }
-    if (characterSmallId == Campaign::CampaignConstant::CHARACTER_SMALL_ID_THIRD && !campaign.UnlockFirstUnitSSS()) {
+    if (characterSmallId == CampaignConstant::CHARACTER_SMALL_ID_THIRD && !campaign.UnlockFirstUnitSSS()) {
         campaign.OnUnlockFirstUnitSSS();
         PlayerService::InAppReviewService().ResetCanShowModal();
     }

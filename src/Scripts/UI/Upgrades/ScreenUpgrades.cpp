@@ -89,7 +89,7 @@ void ScreenUpgrades::LoadEvolve() {
     const auto& campaign = PlayerService::CampaignService();
     currentAge->InitData(campaign.GetCurrentAgeFullId());
 
-    const bool canEvolve = campaign.CurrentAge() < Campaign::CampaignConstant::MAX_AGE;
+    const bool canEvolve = campaign.CurrentAge() < CampaignConstant::MAX_AGE;
     evolveBtn->Node().SetActive(canEvolve);
     nextAge->Node().SetActive(canEvolve);
     lastAgeObj->SetActive(!canEvolve);

@@ -1,7 +1,6 @@
 #pragma once
 
 // The names that the attribution service knows; {0} stands for a number.
-namespace Tracking {
 
 namespace AppsflyerEventName {
 inline constexpr const char* AD_COMPLETE = "af_ad_complete";
@@ -17,5 +16,3 @@ inline constexpr const char* AD_LOCATION = "ad_location";
 inline constexpr const char* REVENUE = "revenue";
 inline constexpr const char* CURRENCY = "currency";
 }  // namespace AppsflyerParam
-
-}  // namespace Tracking

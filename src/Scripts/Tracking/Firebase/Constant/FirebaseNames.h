@@ -1,7 +1,6 @@
 #pragma once
 
 // The names that the analytics know. Reports are built on them, so they never change; {0} stands for a number.
-namespace Tracking {
 
 namespace FirebaseEventName {
 inline constexpr const char* BATTLE_START = "battle_start";
@@ -63,5 +62,3 @@ inline constexpr const char* IAA_COUNT = "iaa_count";
 inline constexpr const char* REMAINING_GOLD = "remaining_gold";
 inline constexpr const char* REMAINING_GEM = "remaining_gem";
 }  // namespace FirebaseUserProperty
-
-}  // namespace Tracking

@@ -62,7 +62,8 @@ protected:
     void PlaceByRenderingOrder(int order) {
         Node().SetAsLastSibling();
         for (const Engine::SceneObject* sibling : _parent->Children()) {
-            if (Engine::Ref<T> { sibling->GetComponent<T>() } -> RenderingOrder() > order) {
+            const Engine::Ref<T> view = sibling->GetComponent<T>();
+            if (view->RenderingOrder() > order) {
                 Node().SetSiblingIndex(sibling->SiblingIndex());
                 return;
             }
