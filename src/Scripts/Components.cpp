@@ -1,6 +1,5 @@
 #include "Scripts/Components.h"
 
-#include "Engine/Scene/ComponentRegistry.h"
 #include "Scripts/Ads/Components.h"
 #include "Scripts/Authentication/Components.h"
 #include "Scripts/Booster/Components.h"
@@ -17,7 +16,6 @@
 #include "Scripts/MyAppsflyer/Components.h"
 #include "Scripts/Notification/Components.h"
 #include "Scripts/Orvane/Runtime/Components.h"
-#include "Scripts/Orvane/Service/UIController.h"
 #include "Scripts/Pet/Components.h"
 #include "Scripts/Player/Components.h"
 #include "Scripts/Pooling/Components.h"
@@ -33,28 +31,27 @@
 namespace Game {
 
 void RegisterComponents(Engine::ComponentRegistry& registry) {
-    DailyQuest::RegisterComponents(registry);
-    MainQuest::RegisterComponents(registry);
-    Notification::RegisterComponents(registry);
-    Campaign::RegisterComponents(registry);
     Ads::RegisterComponents(registry);
     Authentication::RegisterComponents(registry);
-    InAppReview::RegisterComponents(registry);
-    MyAppsflyer::RegisterComponents(registry);
-    Item::RegisterComponents(registry);
-    Pet::RegisterComponents(registry);
-    Preview::RegisterComponents(registry);
-    Cheat::RegisterComponents(registry);
-    GiftCode::RegisterComponents(registry);
-    Money::RegisterComponents(registry);
     Booster::RegisterComponents(registry);
-    Dungeon::RegisterComponents(registry);
+    Campaign::RegisterComponents(registry);
     Character::RegisterComponents(registry);
+    Cheat::RegisterComponents(registry);
+    DailyQuest::RegisterComponents(registry);
+    Dungeon::RegisterComponents(registry);
+    GiftCode::RegisterComponents(registry);
+    InAppReview::RegisterComponents(registry);
+    Item::RegisterComponents(registry);
+    MainQuest::RegisterComponents(registry);
+    Money::RegisterComponents(registry);
+    MyAppsflyer::RegisterComponents(registry);
+    Notification::RegisterComponents(registry);
     Orvane::RegisterComponents(registry);
-    registry.Add<UI::UIController>();
+    Pet::RegisterComponents(registry);
     Player::RegisterComponents(registry);
-    Setting::RegisterComponents(registry);
     Pooling::RegisterComponents(registry);
+    Preview::RegisterComponents(registry);
+    Setting::RegisterComponents(registry);
     Sound::RegisterComponents(registry);
     TimeManager::RegisterComponents(registry);
     Tutorial::RegisterComponents(registry);

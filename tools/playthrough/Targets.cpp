@@ -79,8 +79,7 @@ std::vector<std::string> MissedTargets(const Chronicle& chronicle) {
     judge.Within(fmt::format("battles that quest {} took", chronicle.LongestQuest), chronicle.LongestQuestBattles, 0,
                  20);
 
-    if (const AgeRecord& last = chronicle.Ages.back();
-        last.Age == CampaignConstant::MAX_AGE && last.IsFinished) {
+    if (const AgeRecord& last = chronicle.Ages.back(); last.Age == CampaignConstant::MAX_AGE && last.IsFinished) {
         judge.Within("hours to the last tower", chronicle.Seconds() / HOUR, 4, 8);
         judge.Expect(chronicle.IsQuestChainFinished, fmt::format("the chain of quests stopped at {}", last.Quest));
     }

@@ -22,8 +22,7 @@ void BoosterBuffEffectCsv::Bind(CsvReader::Columns& columns) {
 
 Effect::EffectData BoosterBuffEffectCsv::ToEffectData(int level) const {
     const float value = effectValue + enhanceEffectValue * static_cast<float>(level - 1);
-    return {effectType, value,         effectCalculation, effectTarget, EffectConstant::DURATION_ENDLESS,
-            0,          effectTargetId};
+    return {effectType, value, effectCalculation, effectTarget, EffectConstant::DURATION_ENDLESS, 0, effectTargetId};
 }
 
 void BoosterBuffConfigCsv::Bind(CsvReader::Columns& columns) {

@@ -54,8 +54,8 @@ void BattleManager::OpenField(int backgroundId, int allyAgeId) {
     _allyAgeId = allyAgeId;
     GameplayHelper::SpawnBackground(backgroundId, Engine::Vec2{0})->SetParent(&Node());
     _allyTowerInstanceId = PlaceTower(allyAgeId, CharacterType::ally).GetIDInstance();
-    for (int slot = CampaignConstant::DEFAULT_CHARACTER_SMALL_ID;
-         slot <= CampaignConstant::CHARACTER_SMALL_ID_THIRD; ++slot) {
+    for (int slot = CampaignConstant::DEFAULT_CHARACTER_SMALL_ID; slot <= CampaignConstant::CHARACTER_SMALL_ID_THIRD;
+         ++slot) {
         GameplayHelper::WarmCharacter(CampaignHelper::GetCharacterId(allyAgeId, slot));
     }
     SingleBehaviour::Of<TimeManager::TimeUpdateService>().RegisterUpdateInGameTime(this);

@@ -1,6 +1,7 @@
 #include "Scripts/UI/Components.h"
 
 #include "Engine/Scene/ComponentRegistry.h"
+#include "Scripts/Orvane/Service/UIController.h"
 #include "Scripts/UI/BG/BgScroller.h"
 #include "Scripts/UI/BuffFunctions/ActivityBuffFunctions.h"
 #include "Scripts/UI/BuffFunctions/BuffFunctionButton.h"
@@ -29,6 +30,7 @@
 namespace UI {
 
 void RegisterComponents(Engine::ComponentRegistry& registry) {
+    registry.Add<UIController>();
     registry.Add<ButtonCost, ButtonCostWithTitle, ButtonExtent, ButtonText, ModalConfirm, ModalRate, RateElement,
                  ModalShowRewards, ModuleItemReward, ModuleShowItemRewards, ActivityToastNotification,
                  ActivityToastReward, ToastNotificationElement, ToastRewardElement, TutorialHand>();

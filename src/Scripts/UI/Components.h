@@ -6,7 +6,7 @@ class ComponentRegistry;
 
 namespace UI {
 
-/// Makes the widgets and dialogs of the UI kit known to templates.
+/// Makes the interface's root, the UI kit and the menus known to templates.
 void RegisterComponents(Engine::ComponentRegistry& registry);
 
 }  // namespace UI

@@ -73,9 +73,7 @@ TEST_F(QuestContentTest, EveryGoalCanBeReachedWithWhatTheChainHasPaid) {
         case QuestType::summon_item:
             EXPECT_GE(paid[MoneyType::gem], goal * ItemConstant::ITEM_SUMMON_ONE_COST_GEM);
             break;
-        case QuestType::evolve:
-            EXPECT_LE(goal, CampaignHelper::GetAgeId(1, CampaignConstant::MAX_AGE));
-            break;
+        case QuestType::evolve: EXPECT_LE(goal, CampaignHelper::GetAgeId(1, CampaignConstant::MAX_AGE)); break;
         case QuestType::clear_daily_quest: EXPECT_LT(goal, dailyWithoutAd); break;
         case QuestType::clear_dungeon_gem:
             EXPECT_LT(goal, dungeons->GetGemDungeonMaxLevel());
