@@ -69,6 +69,15 @@ TEST_F(MainMenuTest, FightTakesTheBarAwayAndComingBackRestoresIt) {
     EXPECT_TRUE(Shows("boosterBtn"));
 }
 
+TEST_F(MainMenuTest, ADoubleClickOnFightOpensOneBattle) {
+    Start();
+    const Engine::Vec2 button = game->Require("fightBtn").WorldRect().At({0.5f, 0.5f});
+    game->Touch(button, 0);
+    game->Touch(button, 0);
+    WaitUntil([&] { return game->CanTap("screen_campaign/pauseBtn"); });
+    EXPECT_EQ(CampaignService().BattleCount(), 1);
+}
+
 TEST_F(MainMenuTest, TheSideButtonsComeInWithBattlesAndUnlocks) {
     LockUntilTheSecondAge({"daily_quest"});
     Start();

@@ -5,6 +5,7 @@
 #include "Engine/Core/Names.h"
 #include "Engine/Scene/Scene.h"
 #include "Scripts/Ads/AdsService.h"
+#include "Scripts/Orvane/Runtime/Core/Screens/ScreenContainer.h"
 #include "Scripts/Orvane/Service/UIService.h"
 #include "Scripts/Player/Initialize.h"
 #include "Scripts/Player/PlayerService.h"
@@ -65,6 +66,9 @@ Engine::Task<> GameplayController::OpenGameplayMode(GameplayMode gameplayMode) {
         UIService::CloseActivity(ActivityType::activity_main_menu, false, LAYER);
     }
 
+    // The old screen stays until the new one comes, and the second half of a double click must not reach it.
+    const auto screens = Orvane::ScreenContainer::Find(UIConstant::Screens);
+    screens->SetInteractable(false);
     // A battle's screen reads what its manager does when it starts, and may need no time to load.
     if (IsBattle(gameplayMode)) {
         co_await Engine::NextFrame();
@@ -74,6 +78,7 @@ Engine::Task<> GameplayController::OpenGameplayMode(GameplayMode gameplayMode) {
         co_await Engine::NextFrame();
     }
     if (thisSwitch == _switchCount) {
+        screens->SetInteractable(true);
         UIService::OpenScreen(firstScreen, {.DestroyOldScreen = isMainMenu});
     }
 }
