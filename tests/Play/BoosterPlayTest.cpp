@@ -141,16 +141,18 @@ TEST_F(BoosterPlay, TheAutoBoosterStartsEveryBoosterAndRestartsThoseThatRunOut) 
     EXPECT_EQ(Boosters().GetGemTotalHolding(), 200);
 }
 
-TEST_F(BoosterPlay, AfterAReloadBattlesUseTheBoostersOfTheNewSave) {
+TEST_F(BoosterPlay, AReloadBringsTheBoostersOfTheNewSaveButNotItsOldGemLimit) {
     StartWithDuration(60);
     Boosters().OnReceiveBooster(1);
     ASSERT_THAT(AttackBuffs(), ElementsAre(1));
 
     const auto other = std::make_shared<Booster::PlayerBoosterCollection>();
     other->OnReceiveBuff(2, 60);
+    other->GemDailyHold = 300;
     Singleton::Of<SaveLoad::SaveLoadService>().GetSaveLoadHolder(Boosters().CollectionName()).SaveOffline(other);
     Boosters().ReloadPlayerCollection();
     EXPECT_THAT(AttackBuffs(), ElementsAre(0.5));
+    EXPECT_EQ(Boosters().GetGemDailyHold(), 0);
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ void BoosterService::ReloadPlayerCollection() {
     const bool isReplacing = HasCollection();
     PersistedService::ReloadPlayerCollection();
     if (isReplacing) {
+        // A save from the cloud may be days old, and its gem limit with it.
+        CheckRefreshNewDay();
         AnnounceChange();
     } else {
         ReloadBoosterBuffSummary();
