@@ -21,6 +21,7 @@
 #include "Scripts/Pooling/Components.h"
 #include "Scripts/Preview/Components.h"
 #include "Scripts/Setting/Components.h"
+#include "Scripts/Shop/Components.h"
 #include "Scripts/Sound/Components.h"
 #include "Scripts/TimeManager/Components.h"
 #include "Scripts/Tutorial/Components.h"
@@ -49,6 +50,8 @@ void RegisterComponents(Engine::ComponentRegistry& registry) {
     Orvane::RegisterComponents(registry);
     Pet::RegisterComponents(registry);
     Player::RegisterComponents(registry);
+    Shop::RegisterComponents(registry);
+    Setting::RegisterComponents(registry);
     Pooling::RegisterComponents(registry);
     Preview::RegisterComponents(registry);
     Setting::RegisterComponents(registry);

@@ -55,11 +55,6 @@ bool ShopService::IsSoldOut(const ShopOfferCsv& offer) const {
     return offer.limit != ShopConstant::UNLIMITED && GetPackPurchasedNumber(offer.gameProductId) >= offer.limit;
 }
 
-std::optional<ShopPackCsv> ShopService::GetSuggestedPack(PackType packType) const {
-    const std::optional<ShopPackCsv> pack = Config().GetFirstPackOf(packType);
-    return pack && GetPackPurchasedNumber(pack->gameProductId) < pack->limit ? pack : std::nullopt;
-}
-
 void ShopService::OnPurchaseShopPack(const std::string& gameProductId) {
     Grant(gameProductId, GetShopPackData().at(gameProductId).GetRewards(), EarnSource::shop);
     MessageExtension::Pub(MessageId::shop_pack_purchase_success);

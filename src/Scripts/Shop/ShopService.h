@@ -35,8 +35,6 @@ public:
 
     int GetPackPurchasedNumber(const std::string& gameProductId) const;
     bool IsSoldOut(const ShopOfferCsv& offer) const;
-    /// The pack that a dialog suggests: the first of its type, if that has a limit and is below it.
-    std::optional<ShopPackCsv> GetSuggestedPack(PackType packType) const;
 
     // Each grants and shows an offer of its catalogue. None looks at the limit: that is up to the offer's card.
     void OnPurchaseShopPack(const std::string& gameProductId);

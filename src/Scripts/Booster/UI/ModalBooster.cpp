@@ -8,6 +8,7 @@
 #include "Scripts/MessagePubSub/MessageExtension.h"
 #include "Scripts/Orvane/Service/UIService.h"
 #include "Scripts/Player/PlayerService.h"
+#include "Scripts/Shop/UI/PackCards.h"
 
 namespace Booster {
 
@@ -19,11 +20,17 @@ void ModalBooster::Bind(Engine::Fields& fields) {
     fields.Add("gemBonusTotalHoldingTxt", gemBonusTotalHoldingTxt);
     fields.Add("claimBtn", claimBtn);
     fields.Add("closeBtn", closeBtn);
+    fields.Add("autoBoosterElement", autoBoosterElement);
 }
 
 Engine::Task<> ModalBooster::Initialize(Orvane::Args) {
     LoadData();
+    LoadShopPack();
     return {};
+}
+
+void ModalBooster::LoadShopPack() {
+    autoBoosterElement->Suggest(Shop::PackType::auto_booster);
 }
 
 void ModalBooster::LoadData() {

@@ -7,6 +7,10 @@ class Button;
 class Text;
 }  // namespace Engine
 
+namespace Shop {
+class ShopPackBase;
+}
+
 namespace Booster {
 
 /// Lists the boosters, whose rows look after themselves, and pays out the gems that starting them has put on hold.
@@ -16,6 +20,7 @@ public:
     Engine::Task<> Initialize(Orvane::Args args) override;
 
     void LoadData();
+    void LoadShopPack();
     void OnClickClaimBonusGem();
     void OnclickClose();
     void OnShopPackPurchaseSuccess();
@@ -27,6 +32,7 @@ private:
     Engine::Ref<Engine::Text> gemBonusTotalHoldingTxt;
     Engine::Ref<Engine::Button> claimBtn;
     Engine::Ref<Engine::Button> closeBtn;
+    Engine::Ref<Shop::ShopPackBase> autoBoosterElement;
 };
 
 }  // namespace Booster

@@ -21,15 +21,21 @@
 #include "Scripts/Notification/NotificationService.h"
 #include "Scripts/Orvane/Service/UIService.h"
 #include "Scripts/Player/PlayerService.h"
+#include "Scripts/Shop/ShopService.h"
+#include "Scripts/Shop/UI/SpecialPackSuggestButton.h"
 #include "Scripts/Sound/SoundService.h"
 #include "Scripts/Tracking/Firebase/FirebaseButtonClickTracker.h"
+#include "Scripts/Tutorial/TutorialService.h"
 #include "Scripts/UI/TutorialHand.h"
 #include "Scripts/UnlockFeature/UnlockFeatureService.h"
+#include "Scripts/Utils/Extension.h"
 #include "common/SingleBehaviour.h"
 #include "common/Singleton.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 namespace UI {
@@ -37,9 +43,14 @@ namespace {
 
 using MessagePubSub::MessageId;
 using MessagePubSub::NotificationType;
+using Shop::SpecialPackType;
 using UnlockFeature::FeatureType;
 
 constexpr int HAND_DELAY_FRAMES = 5;
+constexpr int NEXT_POPUP_DELAY_FRAMES = 10;
+/// The dialogs whose closing lets the next popup follow.
+constexpr std::array FORCE_POPUPS{ModalType::modal_first_purchase, ModalType::modal_item_first_sale,
+                                  ModalType::modal_pet_first_sale, ModalType::modal_packs_sale};
 
 int SelectedEnemyAgeId() {
     const auto& campaign = PlayerService::CampaignService();
@@ -53,6 +64,17 @@ void ShowEnemy(Engine::SkeletonGraphic& view, int slot) {
     if (view.Data()) {
         view.State().SetAnimation(0, "idle", true);
     }
+}
+
+void LoadSaleButton(Shop::SpecialPackSuggestButton& button, bool isOnSale, SpecialPackType type, ModalType dialog) {
+    button.Node().SetActive(isOnSale);
+    if (isOnSale) {
+        button.InitData(type, [dialog] { UIService::OpenModal(dialog); });
+    }
+}
+
+bool IsOnSale(SpecialPackType type) {
+    return PlayerService::ShopService().IsSpecialPackCanActive(type);
 }
 
 /// Gives `due` back, once the dialog has opened.
@@ -80,6 +102,10 @@ void ScreenMainMenu::Bind(Engine::Fields& fields) {
     fields.Add("tutorialHandX2Speed", tutorialHandX2Speed);
     fields.Add("x2SpeedAds", x2SpeedAds);
     fields.Add("x2SpeedFreeBtn", x2SpeedFreeBtn);
+    fields.Add("firstPurchaseBtn", firstPurchaseBtn);
+    fields.Add("firstPetSaleBtn", firstPetSaleBtn);
+    fields.Add("firstItemSaleBtn", firstItemSaleBtn);
+    fields.Add("packSaleBtn", packSaleBtn);
     fields.Add("dailyQuestBtn", dailyQuestBtn);
     fields.Add("boosterBtn", boosterBtn);
 }
@@ -89,9 +115,15 @@ void ScreenMainMenu::OnCreate() {
     fightBtn->OnClick.Add(this, &ScreenMainMenu::OnClickFight);
     nextBtn->OnClick.Add(this, &ScreenMainMenu::OnClickNextAge);
     previousBtn->OnClick.Add(this, &ScreenMainMenu::OnClickPreviousAge);
+    firstPurchaseBtn->OnClick.Add(this, &ScreenMainMenu::OnClickFirstPurchase);
     dailyQuestBtn->OnClick.Add(this, &ScreenMainMenu::OnClickDailyQuest);
 
     MessageExtension::Sub(this, MessageId::unlock_feature_has_new_unlocked, &ScreenMainMenu::OnUnlockNewFeatureCheck);
+    MessageExtension::Sub(this, MessagePubSub::TutorialMessageId::on_modal_close, &ScreenMainMenu::OnModalClose);
+    MessageExtension::Sub(this, MessageId::shop_special_pack_active_new, &ScreenMainMenu::OnNewSpecialPackActive);
+    MessageExtension::Sub(this, MessageId::shop_special_pack_purchase_success, &ScreenMainMenu::CheckFunctionCanActive);
+    MessageExtension::Sub(this, NotificationType::first_purchase_can_receive,
+                          &ScreenMainMenu::CheckFirstPurchaseCanActive);
 }
 
 void ScreenMainMenu::OnEnable() {
@@ -111,6 +143,7 @@ void ScreenMainMenu::OnDisable() {
 
 void ScreenMainMenu::LoadData() {
     LoadTargetEnemyAge();
+    CheckFunctionCanActive();
 }
 
 void ScreenMainMenu::LoadTargetEnemyAge() {
@@ -130,6 +163,36 @@ void ScreenMainMenu::LoadSpineCharacters() {
     ShowEnemy(*id1, CampaignConstant::DEFAULT_CHARACTER_SMALL_ID);
     ShowEnemy(*id2, CampaignConstant::CHARACTER_SMALL_ID_SECOND);
     ShowEnemy(*id3, CampaignConstant::CHARACTER_SMALL_ID_THIRD);
+}
+
+void ScreenMainMenu::CheckFunctionCanActive() {
+    CheckFirstPurchaseCanActive();
+    CheckFirstItemSaleCanActive();
+    CheckFirstPetSaleCanActive();
+    CheckPackSaleCanActive();
+}
+
+void ScreenMainMenu::CheckFirstPurchaseCanActive() {
+    const Shop::ShopService& shop = PlayerService::ShopService();
+    const bool isAdvertised = IsOnSale(SpecialPackType::item_first_sale) || IsOnSale(SpecialPackType::pet_first_sale);
+    // Taking a sale's pack earns the bonus and ends the sale at once, and this is the only way to the bonus.
+    firstPurchaseBtn->Node().SetActive((isAdvertised && !shop.IsFirstPurchaseReceived()) ||
+                                       shop.CanReceiveFirstPurchaseReward());
+}
+
+void ScreenMainMenu::CheckFirstItemSaleCanActive() {
+    constexpr auto TYPE = SpecialPackType::item_first_sale;
+    LoadSaleButton(*firstItemSaleBtn, IsOnSale(TYPE), TYPE, ModalType::modal_item_first_sale);
+}
+
+void ScreenMainMenu::CheckFirstPetSaleCanActive() {
+    constexpr auto TYPE = SpecialPackType::pet_first_sale;
+    LoadSaleButton(*firstPetSaleBtn, IsOnSale(TYPE), TYPE, ModalType::modal_pet_first_sale);
+}
+
+void ScreenMainMenu::CheckPackSaleCanActive() {
+    LoadSaleButton(*packSaleBtn, PlayerService::ShopService().IsAnySpecialPackCanActive(),
+                   SpecialPackType::shop_gold_buff_3, ModalType::modal_packs_sale);
 }
 
 void ScreenMainMenu::OnUnlockNewFeatureCheck() {
@@ -174,16 +237,54 @@ Engine::Task<> ScreenMainMenu::CheckToShowForcePopups() {
         Singleton::Of<Gameplay::GameplayController>().CurrentMode() != Gameplay::GameplayMode::none) {
         co_return;
     }
-    for (const auto step : {&ScreenMainMenu::CheckToShowModalRateUs}) {
+    for (const auto step : {&ScreenMainMenu::CheckToShowFirstPurchase, &ScreenMainMenu::CheckToShowFirstPetSale,
+                            &ScreenMainMenu::CheckToShowFirstItemSale, &ScreenMainMenu::CheckToShowPackSale,
+                            &ScreenMainMenu::CheckToShowModalRateUs}) {
         if (co_await (this->*step)()) {
             break;
         }
     }
 }
 
+Engine::Task<bool> ScreenMainMenu::CheckToShowFirstPurchase() {
+    return OpenIf(firstPurchaseBtn->Node().IsActiveSelf() && !PlayerService::TutorialService().IsInAnyTutorial() &&
+                      !PlayerService::ShopService().FirstPurchaseShowInSeason(),
+                  ModalType::modal_first_purchase);
+}
+
+Engine::Task<bool> ScreenMainMenu::CheckToShowFirstPetSale() {
+    return OpenIf(firstPetSaleBtn->Node().IsActiveSelf() && !PlayerService::ShopService().FirstPetSaleShowInSeason(),
+                  ModalType::modal_pet_first_sale);
+}
+
+Engine::Task<bool> ScreenMainMenu::CheckToShowFirstItemSale() {
+    return OpenIf(firstItemSaleBtn->Node().IsActiveSelf() && !PlayerService::ShopService().FirstItemSaleShowInSeason(),
+                  ModalType::modal_item_first_sale);
+}
+
+Engine::Task<bool> ScreenMainMenu::CheckToShowPackSale() {
+    return OpenIf(packSaleBtn->Node().IsActiveSelf() && !PlayerService::ShopService().FirstPacksSaleShowInSeason(),
+                  ModalType::modal_packs_sale);
+}
+
 Engine::Task<bool> ScreenMainMenu::CheckToShowModalRateUs() {
     return OpenIf(PlayerService::InAppReviewService().CanShowInAppRating(), ModalType::modal_in_app_review,
                   {.CloseWhenClickOnBackDrop = false});
+}
+
+void ScreenMainMenu::OnModalClose(const std::string& modalClose) {
+    if (std::ranges::any_of(FORCE_POPUPS, [&](ModalType popup) { return Engine::EnumName(popup) == modalClose; })) {
+        Extension::StartDelayMethodByFrame(*this, NEXT_POPUP_DELAY_FRAMES, [this] {
+            CheckToShowForcePopups().Forget();
+        }).Forget();
+    }
+}
+
+void ScreenMainMenu::OnNewSpecialPackActive() {
+    LoadData();
+    if (IsActiveAndEnabled()) {
+        CheckToShowForcePopups().Forget();
+    }
 }
 
 void ScreenMainMenu::OnClickNextAge() {
@@ -200,6 +301,10 @@ void ScreenMainMenu::OnClickFight() {
     Singleton::Of<Tracking::FirebaseButtonClickTracker>().LogButtonClick(Tracking::ButtonClickCategory::main_menu,
                                                                          Tracking::ButtonClickName::battle);
     Singleton::Of<Gameplay::GameplayController>().OpenGameplayMode(Gameplay::GameplayMode::campaign).Forget();
+}
+
+void ScreenMainMenu::OnClickFirstPurchase() {
+    UIService::OpenModal(ModalType::modal_first_purchase);
 }
 
 void ScreenMainMenu::OnClickDailyQuest() {

@@ -2,12 +2,18 @@
 
 #include "Scripts/Orvane/Runtime/Core/Screens/Screen.h"
 
+#include <string>
+
 namespace Engine {
 class Button;
 class Image;
 class SkeletonGraphic;
 class Text;
 }  // namespace Engine
+
+namespace Shop {
+class SpecialPackSuggestButton;
+}
 
 namespace UI {
 
@@ -34,17 +40,29 @@ private:
 
     void LoadTargetEnemyAge();
     void LoadSpineCharacters();
+    void CheckFunctionCanActive();
+    void CheckFirstPurchaseCanActive();
+    void CheckFirstItemSaleCanActive();
+    void CheckFirstPetSaleCanActive();
+    void CheckPackSaleCanActive();
     void OnUnlockNewFeatureCheck();
     void LoadBtnBooster();
     void LoadBtnX2Speed();
 
     /// Opens the first dialog that is due, if any. Each of its steps says whether it opened its own.
     Engine::Task<> CheckToShowForcePopups();
+    Engine::Task<bool> CheckToShowFirstPurchase();
+    Engine::Task<bool> CheckToShowFirstPetSale();
+    Engine::Task<bool> CheckToShowFirstItemSale();
+    Engine::Task<bool> CheckToShowPackSale();
     Engine::Task<bool> CheckToShowModalRateUs();
+    void OnModalClose(const std::string& modalClose);
+    void OnNewSpecialPackActive();
 
     void OnClickNextAge();
     void OnClickPreviousAge();
     void OnClickFight();
+    void OnClickFirstPurchase();
     void OnClickDailyQuest();
 
     Engine::Ref<Engine::Image> scenery;
@@ -60,6 +78,10 @@ private:
     Engine::Ref<TutorialHand> tutorialHandX2Speed;
     Engine::Ref<Engine::SceneObject> x2SpeedAds;
     Engine::Ref<Engine::Button> x2SpeedFreeBtn;
+    Engine::Ref<Engine::Button> firstPurchaseBtn;
+    Engine::Ref<Shop::SpecialPackSuggestButton> firstPetSaleBtn;
+    Engine::Ref<Shop::SpecialPackSuggestButton> firstItemSaleBtn;
+    Engine::Ref<Shop::SpecialPackSuggestButton> packSaleBtn;
     Engine::Ref<Engine::Button> dailyQuestBtn;
     Engine::Ref<Engine::Button> boosterBtn;
 
