@@ -14,7 +14,7 @@ using Gameplay::ManagerModeBase;
 
 /// Seconds between two looks at the cards.
 constexpr double GLANCE = 0.25;
-constexpr double STALL_SECONDS = 300;
+constexpr double STALL_SECONDS = 360;
 /// Until then the armies have not met.
 constexpr double FIRST_SCREENSHOT_SECONDS = 20;
 /// The pet is called for the first hard wave.

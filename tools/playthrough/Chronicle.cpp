@@ -64,6 +64,7 @@ std::string Chronicle::Table() const {
         text += fmt::format(" {} {:.1f}", Engine::EnumName(feature), seconds / 60);
     }
     text += fmt::format("\nmost battles in a row with nothing to buy, claim or unlock: {}\n", LongestDrought);
+    text += fmt::format("longest battle: {:.0f} seconds\n", LongestBattleSeconds);
     return text + fmt::format("slowest quest: {}, {} battles\n", LongestQuest, LongestQuestBattles);
 }
 

@@ -36,15 +36,15 @@ struct AgeRecord {
 struct Chronicle {
     std::vector<AgeRecord> Ages;
     std::map<UnlockFeature::FeatureType, double> FeatureOpened;
-    /// The most battles in a row after which the player bought nothing and claimed nothing.
+    /// The most battles in a row from one purchase, claim or won dungeon to the next.
     int LongestDrought = 0;
+    double LongestBattleSeconds = 0;
     /// The most campaign battles that one main quest took, those that ask for an evolution aside, and its id.
     int LongestQuestBattles = 0;
     int LongestQuest = 0;
     /// The campaign battles between the opening of items, whose tutorial asks for the second soldier, and its purchase.
     int SecondSoldierWait = 0;
     bool FirstBattleBuysUpgrade = false;
-    bool IsQuestChainFinished = false;
 
     double Seconds() const;
     /// A line for each age, then the figures of the whole game.

@@ -41,8 +41,12 @@ constexpr double SOLDIER_WORTH = 4;
 constexpr double TOWER_WORTH = 0.4;
 /// With the age's enemy beaten, an upgrade may cost this share of the evolution.
 constexpr double SMALL_CHANGE = 0.04;
+/// After so many battles without a purchase the player stops saving, and buys an upgrade if there is gold for one.
+constexpr int PATIENCE_BATTLES = 4;
+/// An enemy that has been beaten must pay this many times as well as the next one, to be worth fighting again.
+constexpr double FARMING_WORTH = 1.5;
 constexpr int ITEMS_PER_PET = 3;
-constexpr int DUNGEON_REST_BATTLES = 5;
+constexpr int DUNGEON_REST_BATTLES = 10;
 
 double Balance(MoneyType type) {
     return PlayerService::MoneyService().GetMoney(type).GetValueInDouble();
@@ -73,18 +77,36 @@ struct Purchase {
     Resource::BigNumber Cost;
 };
 
+Purchase FoodUpgrade() {
+    return {"foodEnhanceBtn", CampaignService().GetCurrentFoodCost()};
+}
+
+Purchase TowerUpgrade() {
+    return {"towerEnhanceBtn", CampaignService().GetCurrentTowerHealthCost()};
+}
+
+bool CanAfford(const Purchase& purchase) {
+    return PlayerService::MoneyService().IsHaveEnoughMoney(MoneyType::gold, purchase.Cost);
+}
+
+/// Whether the last battle against the enemy of that age was won.
+bool IsEnemyBeaten(const AgeRecord& age) {
+    const auto battles = age.Battles | std::views::reverse;
+    const auto last = std::ranges::find(battles, age.Age, &CampaignBattle::EnemyAge);
+    return age.Age < MAX_AGE && last != battles.end() && last->IsWon;
+}
+
 /// What the player's gold is being saved for.
-Purchase NextPurchase() {
+Purchase NextPurchase(bool isEnemyBeaten) {
     const auto& campaign = CampaignService();
-    const Purchase food{"foodEnhanceBtn", campaign.GetCurrentFoodCost()};
-    const Purchase tower{"towerEnhanceBtn", campaign.GetCurrentTowerHealthCost()};
+    const Purchase food = FoodUpgrade();
+    const Purchase tower = TowerUpgrade();
     if (IsAsked(QuestType::enhance_food)) {
         return food;
     }
     if (IsAsked(QuestType::enhance_health)) {
         return tower;
     }
-    const bool isEnemyBeaten = campaign.EnemyAgeReached() > campaign.CurrentAge();
     for (const int slot : {2, 3}) {
         if (campaign.IsCharacterUnlocked(SoldierId(slot))) {
             continue;
@@ -120,29 +142,28 @@ SensiblePlayer::SensiblePlayer(Drive::Driver& game, std::filesystem::path screen
 }
 
 void SensiblePlayer::PlayUntilAge(int age) {
-    while (true) {
-        _drought = DoChores() ? 0 : _drought;
-        if (ThisAge().Age >= age) {
-            break;
+    PlayUntil([&] { return ThisAge().Age >= age || ThisAge().IsFinished; });
+}
+
+void SensiblePlayer::FinishQuestChain() {
+    PlayUntil([] { return PlayerService::MainQuestService().IsQuestLoop(); });
+}
+
+void SensiblePlayer::PlayUntil(const std::function<bool()>& isDone) {
+    DoChores();
+    while (!isDone()) {
+        if (!TryDungeon(DungeonType::gem_dungeon) && !TryDungeon(DungeonType::boss_dungeon)) {
+            PlayCampaignBattle();
         }
-        TryDungeon(DungeonType::gem_dungeon);
-        TryDungeon(DungeonType::boss_dungeon);
-        if (ThisAge().IsFinished) {
-            break;
-        }
-        if (ThisAge().Seconds > STUCK_SECONDS) {
-            throw Drive::Failure(fmt::format("stuck in age {}", ThisAge().Age));
-        }
-        _chronicle.LongestDrought = std::max(_chronicle.LongestDrought, ++_drought);
-        PlayCampaignBattle();
+        _chronicle.LongestDrought = std::max(_chronicle.LongestDrought, _drought);
+        DoChores();
     }
     _finger.GoTo("screen_main_menu");
     _finger.CloseDialogs();
     Observe();
 }
 
-bool SensiblePlayer::DoChores() {
-    // Whatever the screen that shows has to offer comes first, which saves going back and forth.
+void SensiblePlayer::DoChores() {
     const std::vector<std::function<bool()>> chores{
         [this] { return ClaimQuest(); },
         [this] { return ClaimDailyQuests(); },
@@ -152,17 +173,16 @@ bool SensiblePlayer::DoChores() {
         [this] { return Enhance(PlayerService::PetService(), "screen_pets"); },
         [this] { return EquipBestPet(); },
     };
-    bool didAny = false;
-    for (bool did = true; did; didAny |= did) {
+    for (bool did = true; did;) {
         did = false;
         for (const auto& chore : chores) {
             while (chore()) {
                 did = true;
+                _drought = 0;
                 Observe();
             }
         }
     }
-    return didAny;
 }
 
 bool SensiblePlayer::ClaimQuest() {
@@ -199,8 +219,12 @@ bool SensiblePlayer::BuyUpgrade() {
     if (!IsOpen(FeatureType::upgrades) || PlayerService::MainQuestService().GetQuestOnShow()->IsClaimable()) {
         return false;
     }
-    const Purchase purchase = NextPurchase();
-    if (!PlayerService::MoneyService().IsHaveEnoughMoney(MoneyType::gold, purchase.Cost)) {
+    Purchase purchase = NextPurchase(IsEnemyBeaten(ThisAge()));
+    if (!CanAfford(purchase) && _drought >= PATIENCE_BATTLES) {
+        purchase = std::ranges::min({FoodUpgrade(), TowerUpgrade()}, {},
+                                    [](const Purchase& upgrade) { return upgrade.Cost.GetValueInDouble(); });
+    }
+    if (!CanAfford(purchase)) {
         return false;
     }
     _finger.GoTo("screen_upgrades");
@@ -257,27 +281,30 @@ void SensiblePlayer::PressCard(const std::string& screen, int id) {
     _finger.Press(fmt::format("{}/clickBtn#{}", grid, card - cards.begin() + 1));
 }
 
-void SensiblePlayer::TryDungeon(DungeonType type) {
+bool SensiblePlayer::TryDungeon(DungeonType type) {
     const bool isGem = type == DungeonType::gem_dungeon;
     const auto& dungeons = PlayerService::DungeonService();
-    while (IsOpen(isGem ? FeatureType::gem_dungeon : FeatureType::boss_dungeon) && _dungeonRest[type] <= 0 &&
-           Balance(dungeons.GetDungeonKey(type)) >= 1) {
-        const int level = dungeons.GetLevelSelected(type);
-        _finger.GoTo("screen_dungeons");
-        _finger.Press(isGem ? "screen_dungeons/gemDungeon/enterBtn" : "screen_dungeons/bossDungeon/enterBtn");
-        _finger.Press("modal_dungeon_select_level/enterBtn");
-        _finger.WaitForScreen(isGem ? "screen_gem_dungeon" : "screen_boss_dungeon");
-        const BattleResult result = FightBattle(_game, {});
-        LeaveResult();
-
-        ++ThisAge().DungeonBattles;
-        _dungeonRest[type] = result.IsWon ? 0 : DUNGEON_REST_BATTLES;
-        if (OnBattle) {
-            OnBattle(fmt::format("{} {}: {} in {:.0f} s", Engine::EnumName(type), level, result.IsWon ? "won" : "lost",
-                                 result.Seconds));
-        }
-        _drought = DoChores() || result.IsWon ? 0 : _drought;
+    if (!IsOpen(isGem ? FeatureType::gem_dungeon : FeatureType::boss_dungeon) || _dungeonRest[type] > 0 ||
+        Balance(dungeons.GetDungeonKey(type)) < 1) {
+        return false;
     }
+    const int level = dungeons.GetLevelSelected(type);
+    _finger.GoTo("screen_dungeons");
+    _finger.Press(isGem ? "screen_dungeons/gemDungeon/enterBtn" : "screen_dungeons/bossDungeon/enterBtn");
+    _finger.Press("modal_dungeon_select_level/enterBtn");
+    _finger.WaitForScreen(isGem ? "screen_gem_dungeon" : "screen_boss_dungeon");
+    const BattleResult result = FightBattle(_game, {});
+    LeaveResult();
+
+    ++ThisAge().DungeonBattles;
+    _chronicle.LongestBattleSeconds = std::max(_chronicle.LongestBattleSeconds, result.Seconds);
+    _dungeonRest[type] = result.IsWon ? 0 : DUNGEON_REST_BATTLES;
+    _drought = result.IsWon ? 0 : _drought + 1;
+    if (OnBattle) {
+        OnBattle(fmt::format("{} {}: {} in {:.0f} s", Engine::EnumName(type), level, result.IsWon ? "won" : "lost",
+                             result.Seconds));
+    }
+    return true;
 }
 
 int SensiblePlayer::ChooseEnemyAge() const {
@@ -294,7 +321,7 @@ int SensiblePlayer::ChooseEnemyAge() const {
     if (frontier == campaign.CurrentAge() && campaign.FoodProductionLevel() > lost->FoodLevel) {
         return frontier;
     }
-    const bool paysBetter = lost->Gold / lost->Seconds > won->Gold / won->Seconds;
+    const bool paysBetter = FARMING_WORTH * lost->Gold / lost->Seconds > won->Gold / won->Seconds;
     return paysBetter && !IsAsked(QuestType::destroy_enemy_tower) ? frontier : frontier - 1;
 }
 
@@ -327,12 +354,16 @@ void SensiblePlayer::PlayCampaignBattle() {
 
     const CampaignBattle battle = FightCampaignBattle(tactics);
     ThisAge().Battles.push_back(battle);
-    ThisAge().IsFinished = battle.IsWon && enemyAge == MAX_AGE;
+    ThisAge().IsFinished |= battle.IsWon && enemyAge == MAX_AGE;
+    _chronicle.LongestBattleSeconds = std::max(_chronicle.LongestBattleSeconds, battle.Seconds);
+    ++_drought;
     if (CampaignService().BattleCount() == 1) {
         _chronicle.FirstBattleBuysUpgrade = battle.Gold >= CampaignService().GetCurrentFoodCost().GetValueInDouble();
     }
+    // The base is never stronger than when it has beaten its own age: the time to try the dungeons again.
+    const bool isBreakthrough = ThisAge().Breakthrough() == &ThisAge().Battles.back();
     for (auto& [type, rest] : _dungeonRest) {
-        --rest;
+        rest = isBreakthrough ? 0 : rest - 1;
     }
     if (OnBattle) {
         OnBattle(fmt::format("age {} against {}, food level {}, quest {}: {} in {:.0f} s, {:.3g} gold", age, enemyAge,
@@ -362,18 +393,16 @@ void SensiblePlayer::LeaveResult() {
 void SensiblePlayer::Observe() {
     ThrowOnLoggedError();
     const double now = _game.Elapsed();
-    const auto& quests = PlayerService::MainQuestService();
     AgeRecord& age = ThisAge();
     age.Seconds = now - _ageStart;
-    age.Quest = quests.GetCurrentMainQuest().QuestId;
+    age.Quest = PlayerService::MainQuestService().GetCurrentMainQuest().QuestId;
     age.GemLevelsCleared = PlayerService::DungeonService().GetLevelReached(DungeonType::gem_dungeon) - 1;
     age.BossLevelsCleared = PlayerService::DungeonService().GetLevelReached(DungeonType::boss_dungeon) - 1;
     age.Summons = PlayerService::ItemService().GetSummonNumber() + PlayerService::PetService().GetSummonNumber();
-    if (age.Seconds > 2 * STUCK_SECONDS) {
-        throw Drive::Failure("stuck in the menus");
+    if (age.Seconds > STUCK_SECONDS) {
+        throw Drive::Failure(fmt::format("stuck in age {}, at quest {}", age.Age, age.Quest));
     }
 
-    _chronicle.IsQuestChainFinished = quests.IsQuestLoop();
     for (const FeatureType feature : Engine::EnumValues<FeatureType>()) {
         if (feature > FeatureType::main_menu && IsOpen(feature)) {
             _chronicle.FeatureOpened.emplace(feature, now);

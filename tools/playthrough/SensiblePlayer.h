@@ -20,6 +20,7 @@ public:
 
     /// Stops on the main menu, as soon as the base has evolved to `age` or the last enemy tower has fallen.
     void PlayUntilAge(int age);
+    void FinishQuestChain();
     /// From any menu into one campaign battle against the selected enemy, and back.
     CampaignBattle FightCampaignBattle(const Tactics& tactics);
 
@@ -29,8 +30,10 @@ public:
     std::function<void(const std::string&)> OnBattle;
 
 private:
-    /// Everything that there is to do between two battles; tells whether there was anything.
-    bool DoChores();
+    void PlayUntil(const std::function<bool()>& isDone);
+
+    /// Everything that there is to do between two battles.
+    void DoChores();
     bool ClaimQuest();
     bool ClaimDailyQuests();
     bool BuyUpgrade();
@@ -39,7 +42,8 @@ private:
     bool EquipBestPet();
     void PressCard(const std::string& screen, int id);
 
-    void TryDungeon(Dungeon::DungeonType type);
+    /// Tells whether there was a battle.
+    bool TryDungeon(Dungeon::DungeonType type);
     int ChooseEnemyAge() const;
     void SelectEnemyAge(int age);
     void PlayCampaignBattle();

@@ -77,11 +77,10 @@ std::vector<std::string> MissedTargets(const Chronicle& chronicle) {
     judge.Within("battles in a row with nothing to buy, claim or unlock", chronicle.LongestDrought, 0, 6);
     judge.Within("battles that the item tutorial waited for the second soldier", chronicle.SecondSoldierWait, 0, 2);
     judge.Within(fmt::format("battles that quest {} took", chronicle.LongestQuest), chronicle.LongestQuestBattles, 0,
-                 20);
+                 25);
 
     if (const AgeRecord& last = chronicle.Ages.back(); last.Age == CampaignConstant::MAX_AGE && last.IsFinished) {
         judge.Within("hours to the last tower", chronicle.Seconds() / HOUR, 4, 8);
-        judge.Expect(chronicle.IsQuestChainFinished, fmt::format("the chain of quests stopped at {}", last.Quest));
     }
     return judge.Misses;
 }

@@ -83,15 +83,26 @@ std::vector<std::string> Play(const Arguments& arguments) {
     const bool isNewGame = PlayerService::CampaignService().BattleCount() == 0;
 
     std::vector<std::string> faults;
-    try {
-        player.PlayUntilAge(arguments.UntilAge);
-        if (isNewGame) {
-            faults = MissedTargets(player.History());
+    const auto attempt = [&](const std::function<void()>& play) {
+        try {
+            play();
+            return true;
+        } catch (const Drive::Failure& failure) {
+            faults.push_back(fmt::format("{}\n{}", failure.what(), game.Execute("state")));
+            return false;
         }
-    } catch (const Drive::Failure& failure) {
-        faults = {failure.what(), game.Execute("state")};
-    }
+    };
+
+    const bool hasArrived = attempt([&] { player.PlayUntilAge(arguments.UntilAge); });
     fmt::print("{}", player.History().Table());
+    if (hasArrived && isNewGame) {
+        faults = MissedTargets(player.History());
+    }
+    // Playing on proves that no quest blocks the chain.
+    if (const double end = game.Elapsed();
+        hasArrived && player.History().Ages.back().IsFinished && attempt([&] { player.FinishQuestChain(); })) {
+        fmt::print("last main quest: {:.1f} minutes after the last tower\n", (game.Elapsed() - end) / 60);
+    }
     return faults;
 }
 
