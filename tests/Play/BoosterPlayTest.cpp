@@ -77,7 +77,9 @@ TEST_F(BoosterPlay, AnAdStartsABoosterThatStrengthensTheNextBattleAndRunsDownOnl
     Inspect("boosters");
 
     const int gems = Gems();
+    EXPECT_TRUE(Shows("boosterBtn/normalNotificationObject"));
     Tap("modal_booster/claimBtn");
+    EXPECT_FALSE(Shows("boosterBtn/normalNotificationObject"));
     EXPECT_EQ(Gems(), gems + 50);
     EXPECT_EQ(game->TextOf("gemBonusTotalHoldingTxt"), "0");
     Tap("modal_booster/closeBtn");

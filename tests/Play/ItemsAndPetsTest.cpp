@@ -125,6 +125,33 @@ TEST_F(ItemsAndPets, WhatIsSummonedEnhancedAndEquippedCountsOnceInTheNextBattle)
     WaitForModal("modal_campaign_result", 20);
 }
 
+TEST_F(ItemsAndPets, TheDotsLeadToWhatCanBeEnhancedAndGoWithIt) {
+    WriteSmallTables();
+    Begin();
+    const auto dots = [this] {
+        std::vector<std::string> buttons{"buffFunctionBtn", "itemBtn", "petBtn"};
+        std::erase_if(buttons, [this](const auto& button) { return !Shows(button + "/normalNotificationObject"); });
+        return buttons;
+    };
+    Open("buffFunctionBtn", "screen_items");
+    EXPECT_THAT(dots(), IsEmpty());
+    ItemService().OnEarnItem(1, 2);
+    Open("mainBtn", "screen_main_menu");
+    Open("buffFunctionBtn", "screen_items");
+    EXPECT_THAT(dots(), ElementsAre("buffFunctionBtn", "itemBtn"));
+
+    PetService().OnEarnPet(4, 2);
+    OpenDialog("itemElementSample/clickBtn", "modal_item_detail");
+    Tap("enhanceBtn");
+    Tap("modal_item_detail/closeBtn");
+    EXPECT_THAT(dots(), ElementsAre("buffFunctionBtn", "petBtn"));
+
+    Open("petBtn", "screen_pets");
+    Tap("petElementSample/clickBtn");
+    Tap("enhanceBtn");
+    EXPECT_THAT(dots(), IsEmpty());
+}
+
 TEST_F(ItemsAndPets, APlayerWithoutPetsIsLentAnEpicOneFirstForFreeAndThenForAnAd) {
     WriteSmallTables();
     Begin(PETS_LOCKED);

@@ -205,4 +205,16 @@ TEST_F(QuestPlayTest, TheFreeGemDotComesWithTheShopAndStaysOffForTheRunOnceSeen)
     EXPECT_EQ(DotOn("shopBtn"), "red");
 }
 
+TEST_F(QuestPlayTest, TheFreeGemDotReturnsTheDayAfterTheLastAd) {
+    Start();
+    while (PlayerService::ShopService().HasFreeGemsLeft()) {
+        PlayerService::ShopService().OnWatchedAdGetFreeGem();
+    }
+    Start();
+    EXPECT_EQ(DotOn("shopBtn"), "");
+    game->Skip(24 * 3600);
+    Start();
+    EXPECT_EQ(DotOn("shopBtn"), "red");
+}
+
 }  // namespace

@@ -34,7 +34,9 @@ ShowNotificationType FirstPurchaseCanReceiveNotification::GetNotification() cons
 
 ShowNotificationType ShopGemFreeNotification::GetNotification() const {
     const Shop::ShopService& shop = PlayerService::ShopService();
-    return DotIf(IsUnlocked(FeatureType::shop) && shop.HasFreeGemsLeft() && !shop.showNoticeFreeGem);
+    // Yesterday's count stands until the shop is next opened, which is what the dot is there to bring about.
+    const bool isNewDay = shop.GetRemainTimeToRefreshNewDay() <= TimeManager::TimeSpan::zero();
+    return DotIf(IsUnlocked(FeatureType::shop) && (shop.HasFreeGemsLeft() || isNewDay) && !shop.showNoticeFreeGem);
 }
 
 ShowNotificationType ItemCanEnhanceNotification::GetNotification() const {
