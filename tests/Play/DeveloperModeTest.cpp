@@ -93,6 +93,9 @@ TEST_F(DeveloperModeTest, ThePanelsChangeProgress) {
     EXPECT_EQ(PlayerService::CampaignService().CurrentAge(), 4);
     EXPECT_EQ(PlayerService::CampaignService().EnemyAgeReached(), 1);
     EXPECT_EQ(PlayerService::MainQuestService().GetCurrentMainQuest().QuestId, 3);
+    EXPECT_EQ(game->TextOf("questIdTxt"), "Quest 3");
+    Set("ages", "enemyAgeInput", "2");
+    EXPECT_EQ(PlayerService::CampaignService().EnemyAgeReached(), 2);
 
     game->Type("item/petValueInput", "1000");
     Tap("item/cheatSummonBtn");

@@ -6,6 +6,7 @@ class ComponentRegistry;
 
 namespace Cheat {
 
+/// Makes the developer's button and panels known to templates.
 void RegisterComponents(Engine::ComponentRegistry& registry);
 
 }  // namespace Cheat

@@ -12,6 +12,7 @@
 #include "Scripts/Item/ItemService.h"
 #include "Scripts/LoadResource/LoadResourceService.h"
 #include "Scripts/MainQuest/MainQuestService.h"
+#include "Scripts/MessagePubSub/MessageExtension.h"
 #include "Scripts/Money/MoneyService.h"
 #include "Scripts/Pet/PetConfigData.h"
 #include "Scripts/Pet/PetService.h"
@@ -163,6 +164,8 @@ void CheatQuest::Bind(Engine::Fields& fields) {
 void CheatQuest::OnClickSet() {
     if (const auto id = ReadNumber(valueInput->Value(), 1)) {
         PlayerService::MainQuestService().OnCheatQuest(*id);
+        // The quest bar lies behind this dialog and would go on showing the old quest.
+        MessageExtension::Pub(MessagePubSub::QuestMessageId::main_quest_update);
     }
 }
 

@@ -61,7 +61,8 @@ void CheatOther::OnCreate() {
 }
 
 void CheatOther::OnClickImmortal() {
-    const bool immortal = Engine::App().Instance<Switches>().Immortal = !Immortal();
+    const bool immortal = !Immortal();
+    Engine::App().Instance<Switches>().Immortal = immortal;
     UIService::ShowToastNotification(fmt::format("Cheat Immortal: {0}", immortal ? "True" : "False"));
     MessageExtension::Pub(MessageId::cheat_immortal, immortal);
 }
