@@ -48,15 +48,10 @@ EffectSums Sum(const std::vector<EffectData>& effects) {
 }  // namespace
 
 std::shared_ptr<Effect::EffectBase> CreateAndGetEffect(Effect::EffectType type) {
-    for (auto& effect :
-         ClassHelper::GetClassesOfType<Effect::EffectBase, Effect::EffectStatChange, Effect::EffectBaseStatChange,
-                                       Effect::EffectTowerStatChange, Effect::EffectCampaignGoldEarn,
-                                       Effect::EffectFoodProductionChange>()) {
-        if (effect->EffectType() == type) {
-            return std::move(effect);
-        }
-    }
-    return nullptr;
+    auto kinds = ClassHelper::GetClassesOfType<Effect::EffectBase, Effect::EffectStatChange,
+                                               Effect::EffectBaseStatChange, Effect::EffectTowerStatChange,
+                                               Effect::EffectCampaignGoldEarn, Effect::EffectFoodProductionChange>();
+    return ClassHelper::FirstOfKind(std::move(kinds), &Effect::EffectBase::EffectType, type);
 }
 
 BigNumber CalculateEffectValue(const BigNumber& base, CalculationType kind, float value) {

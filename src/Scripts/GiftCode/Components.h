@@ -6,6 +6,7 @@ class ComponentRegistry;
 
 namespace GiftCode {
 
+/// Makes the gift-code box known to templates.
 void RegisterComponents(Engine::ComponentRegistry& registry);
 
 }  // namespace GiftCode

@@ -8,7 +8,7 @@
 namespace GiftCode {
 
 struct GiftCodeConfigCsv {
-    void Bind(CsvReader::Columns& columns) { columns.AddRequired("cheatGiftCode", cheatGiftCode); }
+    void Bind(CsvReader::Columns& columns);
 
     /// Switches the developer mode; when it is empty, nothing does.
     std::string cheatGiftCode;
@@ -20,10 +20,9 @@ public:
     GiftCodeConfigCsv config;
 
 private:
-    void Bind(CsvReader::Columns& columns) override { columns.Add("config", _needConvertConfigData); }
-    void Convert() override {
-        config = _needConvertConfigData.empty() ? GiftCodeConfigCsv{} : _needConvertConfigData.back();
-    }
+    void Bind(CsvReader::Columns& columns) override;
+    void Convert() override { ConvertGiftCodeConfig(); }
+    void ConvertGiftCodeConfig();
 
     std::vector<GiftCodeConfigCsv> _needConvertConfigData;
 };

@@ -11,20 +11,12 @@
 
 namespace Quest {
 
-void QuestBase::Dispose() {
-    for (const MessagePubSub::ISub& subscription : subscriptions) {
-        subscription.Dispose();
-    }
-    subscriptions.clear();
-}
-
 void QuestBase::InitData(Quest::PlayerQuest& playerQuest, const Quest::QuestData& questData,
                          MessagePubSub::QuestMessageId questUpdateMessage) {
     PlayerQuest = &playerQuest;
     QuestData = questData;
     QuestUpdateMessageId = questUpdateMessage;
-    RegisterEvents();
-    TriggerAfterInitData();
+    OnStart();
 }
 
 std::string QuestBase::GetDescription(bool showProgress) const {

@@ -1,6 +1,5 @@
 #include "Scripts/Shop/ShopActivater.h"
 
-#include "Scripts/MessagePubSub/MessageExtension.h"
 #include "Scripts/Player/PlayerService.h"
 #include "Scripts/Shop/ShopService.h"
 
@@ -14,22 +13,11 @@ void ShopActivater::InitData(std::string gameProductId, int targetId, std::int64
     TargetValue = targetValue;
 }
 
-void ShopActivater::OnStart() {
-    RegisterEvents();
-    TriggerAfterInitData();
-}
-
-void ShopActivater::Dispose() {
-    for (const MessagePubSub::ISub& subscription : std::exchange(subscriptions, {})) {
-        subscription.Dispose();
-    }
-}
-
 void ShopActivater::RegisterEvents() {
-    subscriptions.push_back(MessageExtension::Sub(this, Trigger(), [this] {
+    Listen(Trigger(), [this] {
         OnTrigger();
         Evaluate();
-    }));
+    });
 }
 
 void ShopActivater::Evaluate() {
@@ -44,8 +32,6 @@ void ShopActivater::OnFinish() {
 }
 
 void ShopActivater::OnActivatePack() {
-    // Whoever hears of the sale may reload the shop, which drops its conditions.
-    const auto keepAlive = shared_from_this();
     PlayerService::ShopService().OnSpecialPackActivate(GameProductId, this);
 }
 

@@ -38,12 +38,7 @@ auto AllShopActivateTypes() {
 }  // namespace
 
 std::shared_ptr<Shop::ShopActivater> CreateAndGetShopActivater(Shop::ShopActivateType activateType) {
-    for (auto& activater : AllShopActivateTypes()) {
-        if (activater->ShopActivateType() == activateType) {
-            return std::move(activater);
-        }
-    }
-    return nullptr;
+    return ClassHelper::FirstOfKind(AllShopActivateTypes(), &Shop::ShopActivater::ShopActivateType, activateType);
 }
 
 }  // namespace ShopHelper

@@ -1,25 +1,29 @@
 #include "Scripts/Tutorial/PlayerTutorialCollection.h"
 
+#include "Scripts/Tutorial/TutorialTag.h"
+
+#include <limits>
+
 namespace Tutorial {
 
 void PlayerTutorial::Describe(SaveLoad::Archive& archive) {
-    archive.Field("TutorialFeatureType", "tutorial_feature_type", TutorialFeatureType);
-    archive.Field("Step", "step", Step, 0);
-    archive.Field("TutorialState", "tutorial_state", TutorialState);
+    archive.Field("TutorialFeatureType", TutorialTag::TUTORIAL_FEATURE_TYPE, TutorialFeatureType);
+    archive.Field("Step", TutorialTag::STEP, Step, 0);
+    archive.Field("TutorialState", TutorialTag::TUTORIAL_STATE, TutorialState);
     // The cloud is told this flag but never asked for it.
-    archive.Field("LogTracking", archive.IsReading() ? "" : "log_tracking", LogTracking);
+    archive.Field("LogTracking", archive.IsReading() ? "" : TutorialTag::LOG_TRACKING, LogTracking);
     archive.Require(Step >= 0 && Step < std::numeric_limits<int>::max(), "a tutorial's step is out of range");
 }
 
 void PlayerTutorialCollection::Describe(SaveLoad::Archive& archive) {
     BasePlayerCollection::Describe(archive);
-    archive.Field("Tutorials", "tutorials", Tutorials);
-    archive.Field("DialogTut", "dialog_tut", DialogTut);
-    archive.Field("SpawnCharacterTut", "spawn_character_tut", SpawnCharacterTut);
-    archive.Field("FirstTimeShowFoodAds", "first_time_show_food_ads", FirstTimeShowFoodAds);
-    archive.Field("FirstTimeShowPetAds", "first_time_show_pet_ads", FirstTimeShowPetAds);
-    archive.Field("FirstTimeShowBooster", "first_time_show_booster", FirstTimeShowBooster);
-    archive.Field("FirstTimeShowX2Speed", "first_time_show_x2_speed", FirstTimeShowX2Speed);
+    archive.Field("Tutorials", TutorialTag::TUTORIALS, Tutorials);
+    archive.Field("DialogTut", TutorialTag::DIALOG_TUT, DialogTut);
+    archive.Field("SpawnCharacterTut", TutorialTag::SPAWN_CHARACTER_TUT, SpawnCharacterTut);
+    archive.Field("FirstTimeShowFoodAds", TutorialTag::FIRST_TIME_SHOW_FOOD_ADS, FirstTimeShowFoodAds);
+    archive.Field("FirstTimeShowPetAds", TutorialTag::FIRST_TIME_SHOW_PET_ADS, FirstTimeShowPetAds);
+    archive.Field("FirstTimeShowBooster", TutorialTag::FIRST_TIME_SHOW_BOOSTER, FirstTimeShowBooster);
+    archive.Field("FirstTimeShowX2Speed", TutorialTag::FIRST_TIME_SHOW_X2_SPEED, FirstTimeShowX2Speed);
 }
 
 PlayerTutorial* PlayerTutorialCollection::GetPlayerTutorial(TutorialFeatureType tutorialFeatureType) {

@@ -3,12 +3,15 @@
 #include "Scripts/Player/BasePlayerCollection.h"
 #include "Scripts/Tutorial/TutorialTypes.h"
 
+#include <tsl/ordered_map.h>
+
 namespace Tutorial {
 
 /// How far the player is in one tutorial.
 struct PlayerTutorial final : SaveLoad::IFirestoreDeserialize {
     void Describe(SaveLoad::Archive& archive) override;
     Tutorial::TutorialFeatureType Key() const { return TutorialFeatureType; }
+    void ToTutorialState(Tutorial::TutorialState newState) { TutorialState = newState; }
 
     Tutorial::TutorialFeatureType TutorialFeatureType{};
     /// The step to run next; one above the last when the tutorial is done.

@@ -56,10 +56,18 @@ void TutorialDataConfig::Bind(CsvReader::Columns& columns) {
 
 void TutorialDataConfig::Convert() {
     for (const auto& [feature, steps] : _needConvertTutorialData) {
-        for (const TutorialStepCsv& step : steps) {
-            tutorials[feature].emplace(step.stepId, step);
-        }
+        AddDataToTutorialMap(feature, steps);
     }
+    ConvertTutorialUnlockCondition();
+}
+
+void TutorialDataConfig::AddDataToTutorialMap(TutorialFeatureType feature, const std::vector<TutorialStepCsv>& steps) {
+    for (const TutorialStepCsv& step : steps) {
+        tutorials[feature].emplace(step.stepId, step);
+    }
+}
+
+void TutorialDataConfig::ConvertTutorialUnlockCondition() {
     for (const TutorialUnlockConditionCsv& row : _needConvertTutorialUnlockCondition) {
         unlockConditions.emplace(row.tutorialFeatureType, row);
     }

@@ -64,6 +64,8 @@ public:
 private:
     void Bind(CsvReader::Columns& columns) override;
     void Convert() override;
+    void AddDataToTutorialMap(TutorialFeatureType feature, const std::vector<TutorialStepCsv>& steps);
+    void ConvertTutorialUnlockCondition();
 
     std::map<TutorialFeatureType, std::vector<TutorialStepCsv>> _needConvertTutorialData;
     std::vector<TutorialUnlockConditionCsv> _needConvertTutorialUnlockCondition;

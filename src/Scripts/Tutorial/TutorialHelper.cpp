@@ -4,8 +4,6 @@
 #include "Scripts/Tutorial/TutorialUpdaters.h"
 #include "Scripts/Utils/ClassHelper.h"
 
-#include <algorithm>
-
 namespace TutorialHelper {
 namespace {
 
@@ -24,21 +22,15 @@ auto AllTutorialUnlockTypes() {
                                          TutorialMainQuestClaimedUnlocker, TutorialEnoughMoneyUnlocker>();
 }
 
-template <class Base, class Kind>
-std::shared_ptr<Base> FirstOfKind(std::vector<std::unique_ptr<Base>> instances, Kind (Base::*kindOf)() const,
-                                  Kind kind) {
-    const auto found = std::ranges::find(instances, kind, kindOf);
-    return found == instances.end() ? nullptr : std::move(*found);
-}
-
 }  // namespace
 
 std::shared_ptr<TutorialUpdater> CreateAndGetTutorialUpdater(TutorialType tutorialType) {
-    return FirstOfKind(AllTutorialTypes(), &TutorialUpdater::TutorialType, tutorialType);
+    return ClassHelper::FirstOfKind(AllTutorialTypes(), &TutorialUpdater::TutorialType, tutorialType);
 }
 
 std::shared_ptr<TutorialUnlocker> CreateAndGetTutorialUnlocker(TutorialUnlockType tutorialUnlockType) {
-    return FirstOfKind(AllTutorialUnlockTypes(), &TutorialUnlocker::TutorialUnlockType, tutorialUnlockType);
+    return ClassHelper::FirstOfKind(AllTutorialUnlockTypes(), &TutorialUnlocker::TutorialUnlockType,
+                                    tutorialUnlockType);
 }
 
 }  // namespace TutorialHelper

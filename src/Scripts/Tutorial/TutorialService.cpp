@@ -73,7 +73,7 @@ void TutorialService::OnTutorialUnlock(TutorialFeatureType tutorialFeatureType, 
     const auto unlockers = _tutorialUnlockers.find(tutorialFeatureType);
     if (unlockers != _tutorialUnlockers.end() &&
         std::ranges::all_of(unlockers->second, &TutorialUnlocker::IsFinished)) {
-        RecordOf(tutorialFeatureType).TutorialState = TutorialState::doing;
+        RecordOf(tutorialFeatureType).ToTutorialState(TutorialState::doing);
         SavePlayerCollection();
         CheckActiveTutorialToExecute();
     }
@@ -119,7 +119,7 @@ void TutorialService::OnFinishMainSaveStep(TutorialFeatureType featureType) {
         return;
     }
     if (++record->Step > lastStep) {
-        record->TutorialState = TutorialState::done;
+        record->ToTutorialState(TutorialState::done);
     }
     SavePlayerCollection();
 }

@@ -17,11 +17,6 @@ void TutorialUnlocker::InitData(Tutorial::TutorialFeatureType tutorialFeatureTyp
     TargetValue = targetValue;
 }
 
-void TutorialUnlocker::OnStart() {
-    RegisterEvents();
-    TriggerAfterInitData();
-}
-
 void TutorialUnlocker::TriggerAfterInitData() {
     if (Holds()) {
         OnUnlockTutorialFeature();

@@ -1,17 +1,15 @@
 #pragma once
 
-#include "Scripts/Tutorial/TutorialListener.h"
+#include "Scripts/MessagePubSub/Listener.h"
 #include "Scripts/Tutorial/TutorialTypes.h"
 
 namespace Tutorial {
 
 /// One condition of a tutorial that has not opened yet. It tells the service as soon as it holds, and then stays met.
-class TutorialUnlocker : public TutorialListener {
+class TutorialUnlocker : public MessagePubSub::Listener {
 public:
     virtual Tutorial::TutorialUnlockType TutorialUnlockType() const = 0;
     void InitData(Tutorial::TutorialFeatureType tutorialFeatureType, int targetId, int targetValue);
-    /// Starts listening and tests the condition at once.
-    void OnStart();
 
     Tutorial::TutorialFeatureType TutorialFeatureType{};
     int TargetId = 0;

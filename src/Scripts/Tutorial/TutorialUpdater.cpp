@@ -13,14 +13,13 @@ void TutorialUpdater::InitData(Tutorial::TutorialData data, std::function<void()
 void TutorialUpdater::ToState(Tutorial::TutorialTypeState state) {
     TutorialTypeState = state;
     if (state == TutorialTypeState::active) {
-        RegisterEvents();
-        TriggerAfterInitData();
+        OnStart();
     }
 }
 
 void TutorialUpdater::Dispose() {
     TriggerAfterFinish();
-    TutorialListener::Dispose();
+    Listener::Dispose();
 }
 
 bool TutorialUpdater::IsComplete() const {

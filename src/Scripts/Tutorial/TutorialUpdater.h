@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Scripts/MessagePubSub/Listener.h"
 #include "Scripts/Tutorial/TutorialDataConfig.h"
-#include "Scripts/Tutorial/TutorialListener.h"
 
 #include <functional>
 
@@ -9,7 +9,7 @@ namespace Tutorial {
 
 /// One sub-step of a tutorial. It points the hand at a control, counts what the player does and tells its runner, once,
 /// when that is enough.
-class TutorialUpdater : public TutorialListener {
+class TutorialUpdater : public MessagePubSub::Listener {
 public:
     virtual Tutorial::TutorialType TutorialType() const = 0;
     void InitData(Tutorial::TutorialData data, std::function<void()> finishStep,

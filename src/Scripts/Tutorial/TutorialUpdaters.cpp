@@ -64,8 +64,13 @@ void TutorialEnterCampaignUpdater::TriggerAfterFinish() {
 }
 
 void TutorialGuideUpdater::RegisterEvents() {
-    Listen<ScreenType>(TutorialMessageId::on_screen_open,
-                       [this](ScreenType opened) { HasArrived(opened) ? TriggerAfterFinish() : TriggerCondition(); });
+    Listen<ScreenType>(TutorialMessageId::on_screen_open, [this](ScreenType opened) {
+        if (HasArrived(opened)) {
+            TriggerAfterFinish();
+        } else {
+            TriggerCondition();
+        }
+    });
 }
 
 void TutorialGuideUpdater::TriggerCondition() {
@@ -125,7 +130,7 @@ void TutorialUnlockCharacterUpdater::Evaluate() {
     const auto& campaign = PlayerService::CampaignService();
     const int unitId =
         CampaignHelper::GetCharacterId(campaign.CurrentTimeline(), campaign.CurrentAge(), TutorialData.targetId);
-    UpdateProgress((campaign.CurrentAge() > 1) + campaign.IsCharacterUnlocked(unitId));
+    UpdateProgress((campaign.CurrentAge() > 1 ? 1 : 0) + (campaign.IsCharacterUnlocked(unitId) ? 1 : 0));
 }
 
 void TutorialUnlockCharacterUpdater::TriggerCondition() {
@@ -180,15 +185,19 @@ void TutorialEnterDungeonUpdater::RegisterEvents() {
 
 void TutorialEnterDungeonUpdater::TriggerCondition() {
     if (auto* hub = Engine::App().Scene().FindByType<Dungeon::ScreenDungeon>()) {
-        static_cast<void>(hub->ShowTutorialHandAtDungeon(static_cast<Dungeon::DungeonType>(TutorialData.targetId)));
-        Call<Dungeon::ModalDungeonSelectLevel>(&Dungeon::ModalDungeonSelectLevel::ShowTutorialEnterDungeon);
+        hub->ShowTutorialHandAtDungeon(static_cast<Dungeon::DungeonType>(TutorialData.targetId)).Forget();
+        if (auto* levels = Engine::App().Scene().FindByType<Dungeon::ModalDungeonSelectLevel>()) {
+            levels->ShowTutorialEnterDungeon();
+        }
     }
 }
 
 void TutorialEnterDungeonUpdater::TriggerAfterFinish() {
     if (auto* hub = Engine::App().Scene().FindByType<Dungeon::ScreenDungeon>()) {
         hub->HideTutorialHand();
-        Call<Dungeon::ModalDungeonSelectLevel>(&Dungeon::ModalDungeonSelectLevel::HideTutorialHand);
+        if (auto* levels = Engine::App().Scene().FindByType<Dungeon::ModalDungeonSelectLevel>()) {
+            levels->HideTutorialHand();
+        }
     }
 }
 

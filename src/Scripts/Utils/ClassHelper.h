@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <memory>
 #include <type_traits>
@@ -21,6 +22,13 @@ std::vector<std::unique_ptr<T>> GetClassesOfType(const auto&... constructorArgs)
     };
     (add.template operator()<Classes>(), ...);
     return instances;
+}
+
+/// The first of `instances` that reports that kind; null when none does.
+template <class T, class Kind>
+std::unique_ptr<T> FirstOfKind(std::vector<std::unique_ptr<T>> instances, Kind (T::*kindOf)() const, Kind kind) {
+    const auto found = std::ranges::find(instances, kind, kindOf);
+    return found == instances.end() ? nullptr : std::move(*found);
 }
 
 /// Those of `Classes` that implement the interface T, abstract ones included.
