@@ -1,5 +1,6 @@
 #include "Scripts/Ads/AdsService.h"
 #include "Scripts/Booster/BoosterService.h"
+#include "Scripts/Campaign/CampaignService.h"
 #include "Scripts/Effect/EffectService.h"
 #include "Scripts/MainQuest/MainQuestService.h"
 #include "Scripts/MessagePubSub/MessageExtension.h"
@@ -140,6 +141,61 @@ TEST_F(ShopTest, ThePopupsFollowOneAnotherOnceARunAndTheSalesRunOutOnScreen) {
               16);
 }
 
+TEST_F(ShopTest, ALaterSaleOfOneTypeGetsThePopupAndTheButtonAndMayHaveNoEnd) {
+    AddSale("shop_gold_buff_3", {When("main_quest_claimed", 50)});
+    AddSale("shop_gold_buff_3");
+    table["specialPacks"][1].update({{"gameProductId", "later"}, {"duration", -1}});
+    Open();
+    Tap("modal_packs_sale/closeBtn");
+
+    game->Skip(1000 * HOUR);
+    Open();
+    Tap("modal_packs_sale/closeBtn");
+    Pause();
+    Tap("packSaleBtn");
+    EXPECT_FALSE(Shows("remainTimeUI"));
+    Take("modal_packs_sale/purchaseBtn");
+    EXPECT_FALSE(Shows("packSaleBtn"));
+}
+
+TEST_F(ShopTest, GemsKeysAndSpeedAreOfferedWhereThePlayerMissesThem) {
+    AddPack("keys", "dungeon_key", Reward("money", "gem_dungeon_key"));
+    Open();
+    Tap("buffFunctionBtn");
+    Pause();
+    Tap("summonX10Btn");
+    const int before = Gems();
+    Take("modal_suggest_gem/shopGemElementSample#2/purchaseBtn");
+    EXPECT_EQ(Gems(), before + 1);
+    Tap("modal_suggest_gem/closeBtn");
+
+    auto& money = PlayerService::MoneyService();
+    const auto loseKeys = [&] { money.CheatSetMoney(Money::MoneyType::gem_dungeon_key, {}); };
+    PlayerService::AdsService().OnPurchaseRemoveAds();
+    loseKeys();
+    Tap("dungeonBtn");
+    Pause();
+    while (Shows("gemDungeon/enterAdBtn")) {
+        Tap("gemDungeon/enterAdBtn");
+        WaitUntil([this] { return Shows("gemDungeon/enterBtn"); });
+        loseKeys();
+    }
+    Tap("gemDungeon/moreKeyBtn");
+    Take("modal_suggest_key/purchaseBtn");
+    EXPECT_FALSE(game->CanTap("modal_suggest_key/purchaseBtn"));
+    Tap("modal_suggest_key/closeBtn");
+    EXPECT_TRUE(game->CanTap("gemDungeon/enterBtn"));
+
+    PlayerService::CampaignService().OnEnterCampaign();
+    PlayerService::CampaignService().OnEnterCampaign();
+    Tap("mainBtn");
+    Pause();
+    Tap("modal_first_purchase/closeBtn");
+    Tap("x2SpeedAds/buttonAd");
+    Tap("modal_suggest_x2_permanent/buttonAd");
+    WaitUntil([this] { return game->Modals().empty() && Shows("x2RunningObj"); });
+}
+
 TEST_F(ShopTest, TheBonusStaysWithinReachWhenTheSaleThatEarnedItIsSoldOut) {
     AddSale("item_first_sale");
     Open();
@@ -218,12 +274,15 @@ TEST_F(ShopTest, ThreeAdsADayGiveGemsAndMidnightBringsThemBack) {
 }
 
 TEST_F(ShopTest, GoldBuffsCountOnceTravelToTheCloudAndFollowAReload) {
+    table["goldBuffOffers"].push_back(
+        {{"gameProductId", "buff"}, {"order", 1}, {"rewards", json::array({Reward("buff_gold", 1)})}});
     Open();
     const auto buffs = [] {
         return PlayerService::EffectService().GetEffectData(Effect::EffectType::campaign_gold_earn).size();
     };
+    ShopService().OnPurchaseShopBuffGold("buff");
     ShopService().OnPurchaseGoldBuff(1);
-    ShopService().OnPurchaseGoldBuff(1);
+    EXPECT_EQ(ShopService().GetPackPurchasedNumber("buff"), 1);
     EXPECT_EQ(buffs(), 1u);
     EXPECT_EQ(game->TextOf("buffValue"), "+15%");
 

@@ -23,13 +23,14 @@ void SpecialPackSuggestButton::OnCreate() {
 void SpecialPackSuggestButton::InitData(SpecialPackType type, std::function<void()> clickAction) {
     _onClickAction = std::move(clickAction);
     const ShopService& shop = PlayerService::ShopService();
-    if (!shop.IsSpecialPackCanActive(type)) {
-        OnCountFinish();
-        return;
+    for (const auto& [id, pack] : shop.GetAllShopSpecialPackData()) {
+        if (const SaleTime sale = shop.GetSpecialPackRemainTime(pack); sale.IsOnSale && pack.specialPackType == type) {
+            remainTimeUI->Node().SetActive(pack.duration != ShopConstant::ENDLESS);
+            remainTimeUI->InitData(sale.Remaining, [this] { OnCountFinish(); });
+            return;
+        }
     }
-    const ShopSpecialPackCsv& pack = *shop.Config().GetFirstSpecialPackOf(type);
-    remainTimeUI->Node().SetActive(pack.duration != ShopConstant::ENDLESS);
-    remainTimeUI->InitData(shop.GetSpecialPackRemainTime(pack).Remaining, [this] { OnCountFinish(); });
+    OnCountFinish();
 }
 
 void SpecialPackSuggestButton::OnClickButton() {

@@ -19,7 +19,7 @@ namespace Shop {
 class SpecialPackSuggestButton final : public Engine::Component {
 public:
     void Bind(Engine::Fields& fields) override;
-    /// Follows the first special pack of that type. The caller shows the button first.
+    /// Follows the first special pack of that type that is on sale. The caller shows the button first.
     void InitData(SpecialPackType type, std::function<void()> clickAction);
 
 private:
