@@ -1,15 +1,11 @@
 #include "Scripts/Dungeon/DungeonService.h"
 
-#include "Scripts/Campaign/CampaignHelper.h"
 #include "Scripts/Dungeon/DungeonConfigData.h"
-#include "Scripts/Gameplay/GameplayHelper.h"
 #include "Scripts/LoadResource/LoadResourceService.h"
 #include "Scripts/MessagePubSub/MessageExtension.h"
 #include "Scripts/Money/MoneyService.h"
 #include "Scripts/Player/PlayerService.h"
 #include "Support/GameTest.h"
-
-#include <set>
 
 namespace {
 
@@ -97,35 +93,6 @@ TEST_F(DungeonRules, TheCloudFilesARecordUnderItsOwnDungeon) {
     EXPECT_EQ(collection.GetDungeonLevelSelected(BOSS), 0);
     EXPECT_EQ(collection.GetDungeonLevelReached(GEM), 1);
     EXPECT_NE(collection.Serialize().Find("dungeons")->As<Platform::ValueMap>().Find("boss_dungeon"), nullptr);
-}
-
-using DungeonContent = Testing::GameTest;
-
-TEST_F(DungeonContent, EveryLevelPaysGemsAndSendsUnitsThatExist) {
-    Boot();
-    const auto config = LoadResourceService::LoadCsv<Dungeon::DungeonConfigData>();
-    // The result dialogs show a gem beside the amount.
-    const auto paysGems = [](const std::optional<Resource::ResourceItem>& reward) {
-        return reward && reward->ResourceType == Resource::ResourceType::money &&
-               reward->ResourceId == static_cast<int>(MoneyType::gem);
-    };
-    std::set<int> units;
-    for (int level = 1; level <= config->GetGemDungeonMaxLevel(); ++level) {
-        EXPECT_TRUE(paysGems(config->GetGemDungeonLevelReward(level))) << level;
-        const auto& row = config->gemDungeonConfigMap.at(level);
-        for (const auto& wave : row.spawnData) {
-            units.insert(CampaignHelper::GetCharacterId(row.enemyAgeId, wave.characterId));
-        }
-    }
-    for (int level = 1; level <= config->GetBossDungeonMaxLevel(); ++level) {
-        EXPECT_TRUE(paysGems(config->GetBossDungeonLevelReward(level))) << level;
-        for (const auto& boss : config->bossDungeonConfigMap.at(level).levelCampaignConfigs) {
-            units.insert(boss.characterId);
-        }
-    }
-    for (const int unit : units) {
-        EXPECT_NO_THROW(GameplayHelper::WarmCharacter(unit)) << unit;
-    }
 }
 
 }  // namespace

@@ -30,12 +30,6 @@ protected:
     }
 };
 
-TEST_F(SoundTest, EverySoundHasItsClip) {
-    for (const auto type : Engine::EnumValues<Sound::SoundType>()) {
-        EXPECT_TRUE(Sound::SoundService::LoadAudioClip(type)) << Engine::EnumName(type);
-    }
-}
-
 TEST_F(SoundTest, AnEffectDoesNotRepeatWithinATenthOfASecond) {
     Player().PlaySound(sound_click);
     stage->Wait(0.05);

@@ -1,3 +1,4 @@
+#include "Content/ContentTest.h"
 #include "Scripts/Campaign/CampaignConstant.h"
 #include "Scripts/Campaign/CampaignHelper.h"
 #include "Scripts/DailyQuest/DailyQuestConfigData.h"
@@ -9,7 +10,6 @@
 #include "Scripts/Player/PlayerService.h"
 #include "Scripts/Quest/QuestBase.h"
 #include "Scripts/UnlockFeature/UnlockFeatureService.h"
-#include "Support/GameTest.h"
 
 #include <algorithm>
 #include <set>
@@ -22,9 +22,8 @@ using Money::MoneyType;
 using Quest::QuestType;
 using UnlockFeature::FeatureType;
 
-class QuestContentTest : public Testing::GameTest {
+class QuestContentTest : public Testing::ContentTest {
 protected:
-    void SetUp() override { Boot(); }
     static const MainQuest::MainQuestConfigData& Quests() { return *LoadCsv<MainQuest::MainQuestConfigData>(); }
     static bool IsOpenAt(int questId, FeatureType feature) {
         PlayerService::MainQuestService().OnCheatQuest(questId);

@@ -1,0 +1,110 @@
+#include "Engine/Assets/AssetStore.h"
+#include "Engine/Assets/Atlas.h"
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/Skeleton/SkeletonData.h"
+#include "Engine/Assets/TemplateExpander.h"
+#include "Scripts/Orvane/Runtime/Core/Activities/Activity.h"
+#include "Scripts/Orvane/Runtime/Core/Modals/Modal.h"
+#include "Scripts/Orvane/Runtime/Core/Screens/Screen.h"
+#include "Scripts/Orvane/Service/ViewTypes.h"
+#include "Scripts/Sound/SoundService.h"
+#include "Support/GameTest.h"
+
+namespace {
+
+using namespace Engine;
+
+class GameAssetsTest : public Testing::GameTest {
+protected:
+    /// Reads every file of one kind and hands it to `check`, reporting each fault rather than only the first.
+    void ForEach(const char* extension, const std::function<void(Object&)>& check) {
+        Boot();
+        int count = 0;
+        for (const auto& [key, file] : App().Assets().Files()) {
+            if (file.extension() == extension) {
+                SCOPED_TRACE(key);
+                EXPECT_NO_THROW(check(App().Assets().Require<Object>(key)));
+                ++count;
+            }
+        }
+        EXPECT_GT(count, 0);
+    }
+};
+
+/// "ModalPause" for "modal_pause", and the few that are named otherwise.
+std::string ClassOfView(const std::string& key) {
+    const std::map<std::string, std::string> others{{"screen_default", "Screen"},
+                                                    {"screen_items", "ScreenItem"},
+                                                    {"screen_pets", "ScreenPet"},
+                                                    {"screen_dungeons", "ScreenDungeon"},
+                                                    {"modal_cheat", "Modal"}};
+    if (others.contains(key)) {
+        return others.at(key);
+    }
+    std::string name;
+    for (std::size_t at = 0; at < key.size(); ++at) {
+        if (key[at] != '_') {
+            name += at == 0 || key[at - 1] == '_' ? static_cast<char>(std::toupper(key[at])) : key[at];
+        }
+    }
+    return name;
+}
+
+template <class ViewType, class View>
+void ExpectViews() {
+    for (const auto type : EnumValues<ViewType>()) {
+        const std::string key = EnumName(type);
+        if (key == EnumName(UI::ModalType::modal_on_unlock_feature)) {
+            continue;
+        }
+        SCOPED_TRACE(key);
+        const auto root = App().Assets().Load<SceneObject>(key);
+        EXPECT_TRUE(root && root->GetComponent<View>());
+        if (root) {
+            EXPECT_THAT(TemplateExpander(App().Assets()).Expand(key).Children,
+                        testing::Contains(testing::Field(&TemplateElement::Tag, ClassOfView(key))));
+        }
+    }
+}
+
+TEST_F(GameAssetsTest, EveryTemplateReads) {
+    ForEach(".xml", [](Object&) {});
+}
+
+TEST_F(GameAssetsTest, EveryViewTypeHasATemplateOfTheClassThatItsNameSuggests) {
+    Boot();
+    ExpectViews<UI::ScreenType, Orvane::Screen>();
+    ExpectViews<UI::ModalType, Orvane::Modal>();
+    ExpectViews<UI::ActivityType, Orvane::Activity>();
+}
+
+TEST_F(GameAssetsTest, EverySoundTypeHasAClipThatLastsAndNoClipIsLeftOver) {
+    std::size_t clips = 0;
+    ForEach(".ogg", [&](Object&) { ++clips; });
+    for (const auto type : EnumValues<Sound::SoundType>()) {
+        const auto clip = Sound::SoundService::LoadAudioClip(type);
+        EXPECT_TRUE(clip && clip->Length() > 0) << EnumName(type);
+    }
+    EXPECT_EQ(clips, EnumValues<Sound::SoundType>().size());
+}
+
+TEST_F(GameAssetsTest, EverySpriteAndEveryPartOfAFigureDrawsSomething) {
+    const auto shows = [](const Picture& picture) {
+        const Bitmap bitmap = App().Rasterizer().RenderPicture(picture.Svg, 32, 32);
+        return std::ranges::any_of(bitmap.Pixels, [](std::uint32_t pixel) { return pixel != 0; });
+    };
+    ForEach(".svg", [&](Object& art) {
+        if (const auto* atlas = dynamic_cast<Atlas*>(&art)) {
+            for (const auto& [name, sprite] : atlas->Sprites()) {
+                EXPECT_TRUE(shows(sprite.Picture)) << name;
+            }
+            return;
+        }
+        const auto& figure = dynamic_cast<SkeletonData&>(art);
+        for (const auto& part : figure.Parts) {
+            EXPECT_TRUE(shows(part.Pictures.front())) << figure.Rig.Bones[part.Bone].Name;
+        }
+    });
+}
+
+}  // namespace
