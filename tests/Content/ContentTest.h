@@ -23,7 +23,7 @@ protected:
     }
 
     static std::vector<int> AgeIds() {
-        using namespace Campaign::CampaignConstant;
+        using namespace CampaignConstant;
         std::vector<int> ids;
         for (int age = MIN_AGE; age <= MAX_AGE; ++age) {
             ids.push_back(CampaignHelper::GetAgeId(MIN_TIMELINE, age));

@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace Gameplay::GameplayConstant;
+using namespace GameplayConstant;
 using Character::CharacterDataConfig;
 using Character::CharacterType;
 using Character::StatType;
