@@ -116,7 +116,7 @@ TEST_F(TableContentTest, EveryDungeonLevelPaysGemsAndSendsUnitsThatExist) {
     }
 }
 
-TEST_F(TableContentTest, EveryOfferGrantsThingsThatExist) {
+TEST_F(TableContentTest, EveryOfferHasItsCardAndGrantsThingsThatExist) {
     const auto& shop = Table<Shop::ShopConfigData>();
     const auto expectOffers = [](const auto& offers) {
         for (const auto& [id, offer] : offers) {
@@ -128,6 +128,15 @@ TEST_F(TableContentTest, EveryOfferGrantsThingsThatExist) {
     expectOffers(shop.shopSpecialData);
     expectOffers(shop.shopGoldBuffData);
     ExpectRewards(shop.GetFirstPurchaseRewards());
+    for (const auto& [id, pack] : shop.shopPackData) {
+        // The perks have cards of their own classes.
+        if (pack.packType == Shop::PackType::none || pack.packType == Shop::PackType::dungeon_key) {
+            EXPECT_TRUE(Engine::App().Assets().Contains("shop_pack_" + pack.name)) << id;
+        }
+    }
+    for (const auto& [id, pack] : shop.shopSpecialData) {
+        EXPECT_TRUE(Engine::App().Assets().Contains("shop_special_pack_" + pack.name)) << id;
+    }
     for (const auto& [id, gems] : shop.shopGemData) {
         EXPECT_TRUE(LoadIconService::LoadShopGemElementIcon(gems.icon)) << id;
     }

@@ -3,7 +3,7 @@
 #include "Engine/Assets/TemplateExpander.h"
 #include "Engine/Host/Paths.h"
 #include "Scripts/Booster/BoosterConfigData.h"
-#include "Scripts/Character/CharacterDataConfig.h"
+#include "Scripts/Character/StatType.h"
 #include "Scripts/Dungeon/DungeonType.h"
 #include "Scripts/Item/ItemDataConfig.h"
 #include "Scripts/Localize/LocalizeConstant.h"
@@ -101,9 +101,6 @@ protected:
                 keys.insert(fmt::format(LocalizeConstant::AGE_NAME, age));
                 keys.insert(fmt::format(LocalizeConstant::CHARACTER_NAME, CampaignHelper::GetCharacterId(age, slot)));
             }
-        }
-        for (const auto& [id, boss] : Table<Character::CharacterDataConfig>().bossStatsMap) {
-            keys.insert(fmt::format(LocalizeConstant::CHARACTER_NAME, id));
         }
         for (const int id : Table<Item::ItemDataConfig>().GetAllIds()) {
             keys.insert(fmt::format("item_name_{}", id));

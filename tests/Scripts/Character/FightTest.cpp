@@ -9,7 +9,6 @@
 #include "Scripts/Character/FiniteStateMachine/AttackState.h"
 #include "Scripts/Character/FiniteStateMachine/CharacterStateController.h"
 #include "Scripts/LoadResource/LoadResourceService.h"
-#include "Scripts/Localize/LocalizeService.h"
 #include "Support/UnitsTest.h"
 
 namespace {
@@ -226,11 +225,10 @@ class ShippedUnits : public Fight {
     }
 };
 
-TEST_F(ShippedUnits, EveryoneHasANameWalksUpHurtsAndDies) {
+TEST_F(ShippedUnits, EveryoneWalksUpHurtsAndDies) {
     const auto config = LoadResourceService::LoadCsv<CharacterDataConfig>();
     ASSERT_EQ(config->characterStatsMap.size() + config->bossStatsMap.size(), 11 * 3 + 5);
     for (int age = 101; age <= 111; ++age) {
-        EXPECT_FALSE(LocalizeService::GetLocalizedString(fmt::format("age_name_{}", age)).starts_with('#'));
         GameplayHelper::SpawnBackground(age, {});
         auto& tower = field->Enter(GameplayHelper::SpawnTower(age, {}), ENEMY);
         EXPECT_FALSE(StatsOf(tower).IsDead());
@@ -257,8 +255,6 @@ TEST_F(ShippedUnits, EveryoneHasANameWalksUpHurtsAndDies) {
     stage->Wait(3);
 
     for (const auto& [key, unit] : field->aliveAllies) {
-        const std::string name = fmt::format("character_{}_name", unit->characterId);
-        EXPECT_FALSE(LocalizeService::GetLocalizedString(name).starts_with('#')) << name;
         StatsOf(*unit).MakeCharacterDie();
     }
     WaitUntil([&] { return field->aliveAllies.empty(); });
