@@ -1,8 +1,8 @@
 #include "Engine/Assets/AssetStore.h"
 #include "Engine/Assets/Atlas.h"
+#include "Engine/Assets/TemplateExpander.h"
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Skeleton/SkeletonData.h"
-#include "Engine/Assets/TemplateExpander.h"
 #include "Scripts/Orvane/Runtime/Core/Activities/Activity.h"
 #include "Scripts/Orvane/Runtime/Core/Modals/Modal.h"
 #include "Scripts/Orvane/Runtime/Core/Screens/Screen.h"
@@ -33,11 +33,10 @@ protected:
 
 /// "ModalPause" for "modal_pause", and the few that are named otherwise.
 std::string ClassOfView(const std::string& key) {
-    const std::map<std::string, std::string> others{{"screen_default", "Screen"},
-                                                    {"screen_items", "ScreenItem"},
-                                                    {"screen_pets", "ScreenPet"},
-                                                    {"screen_dungeons", "ScreenDungeon"},
-                                                    {"modal_cheat", "Modal"}};
+    const std::map<std::string, std::string> others{
+        {"screen_default", "Screen"}, {"screen_items", "ScreenItem"},
+        {"screen_pets", "ScreenPet"}, {"screen_dungeons", "ScreenDungeon"},
+        {"modal_cheat", "Modal"},     {"modal_suggest_x2_permanent", "ModalSuggestX2"}};
     if (others.contains(key)) {
         return others.at(key);
     }
@@ -61,8 +60,9 @@ void ExpectViews() {
         const auto root = App().Assets().Load<SceneObject>(key);
         EXPECT_TRUE(root && root->GetComponent<View>());
         if (root) {
-            EXPECT_THAT(TemplateExpander(App().Assets()).Expand(key).Children,
-                        testing::Contains(testing::Field(&TemplateElement::Tag, ClassOfView(key))));
+            const TemplateElement view = TemplateExpander(App().Assets()).Expand(key);
+            EXPECT_EQ(std::ranges::count(view.Children, ClassOfView(key), &TemplateElement::Tag), 1)
+                << ClassOfView(key);
         }
     }
 }

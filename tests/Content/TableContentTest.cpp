@@ -63,11 +63,11 @@ TEST_F(TableContentTest, EveryTableFitsItsClass) {
             files.push_back(key);
         }
     }
-    const auto read = Read<Ads::AdsConfigData, Booster::BoosterConfigData, Campaign::CampaignConfigData,
-                           Character::CharacterDataConfig, DailyQuest::DailyQuestConfigData, Dungeon::DungeonConfigData,
-                           GiftCode::GiftCodeConfigData, Item::ItemDataConfig, MainQuest::MainQuestConfigData,
-                           Pet::PetConfigData, Shop::ShopConfigData, Tutorial::TutorialDataConfig,
-                           UnlockFeature::UnlockFeatureConfigData>();
+    const auto read =
+        Read<Ads::AdsConfigData, Booster::BoosterConfigData, Campaign::CampaignConfigData,
+             Character::CharacterDataConfig, DailyQuest::DailyQuestConfigData, Dungeon::DungeonConfigData,
+             GiftCode::GiftCodeConfigData, Item::ItemDataConfig, MainQuest::MainQuestConfigData, Pet::PetConfigData,
+             Shop::ShopConfigData, Tutorial::TutorialDataConfig, UnlockFeature::UnlockFeatureConfigData>();
     EXPECT_THAT(files, testing::UnorderedElementsAreArray(read));
 }
 

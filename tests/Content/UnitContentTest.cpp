@@ -60,11 +60,12 @@ void ExpectAnimations(const Engine::Rig& rig, const std::vector<std::string>& st
 const Engine::Rig& ExpectFighter(int id) {
     const auto& unit = App().Assets().Require<Engine::SceneObject>(fmt::format(CHARACTER_NAME, id));
     const auto& figure = App().Assets().Require<Engine::SkeletonData>(fmt::format(CHARACTER_SPINE_NAME, id));
-    EXPECT_EQ(Engine::Ref{unit.GetComponent<Character::CharacterBridge>()}->characterId, id);
-    EXPECT_EQ(&*Engine::Ref{unit.GetComponentInChildren<Engine::Skeleton>(true)}->Data(), &figure);
+    EXPECT_EQ(Engine::Ref { unit.GetComponent<Character::CharacterBridge>() } -> characterId, id);
+    EXPECT_EQ(&*Engine::Ref { unit.GetComponentInChildren<Engine::Skeleton>(true) } -> Data(), &figure);
 
     std::vector<std::string> strokes;
-    for (const auto& stroke : Engine::Ref{unit.GetComponentInChildren<Character::CharacterSpineBridge>(true)}->comboAttacks) {
+    for (const auto& stroke :
+         Engine::Ref { unit.GetComponentInChildren<Character::CharacterSpineBridge>(true) } -> comboAttacks) {
         strokes.push_back(stroke.anim);
     }
     ExpectAnimations(figure.Rig, strokes.empty() ? std::vector<std::string>{"attack"} : strokes);
