@@ -99,8 +99,8 @@ bool IsEnemyBeaten(const AgeRecord& age) {
 /// What the player's gold is being saved for.
 Purchase NextPurchase(bool isEnemyBeaten) {
     const auto& campaign = CampaignService();
-    const Purchase food = FoodUpgrade();
-    const Purchase tower = TowerUpgrade();
+    Purchase food = FoodUpgrade();
+    Purchase tower = TowerUpgrade();
     if (IsAsked(QuestType::enhance_food)) {
         return food;
     }

@@ -31,9 +31,12 @@ Arguments ReadArguments(const std::vector<std::string_view>& words) {
         const std::string_view flag = *word;
         if (flag == "--battles") {
             arguments.ListsBattles = true;
-        } else if (++word == words.end()) {
+            continue;
+        }
+        if (++word == words.end()) {
             throw Drive::Failure(usage);
-        } else if (flag == "--seed") {
+        }
+        if (flag == "--seed") {
             arguments.Seed = valid(Engine::ParseNumber<std::uint64_t>(*word));
         } else if (flag == "--shots") {
             arguments.Screenshots = *word;

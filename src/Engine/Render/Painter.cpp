@@ -36,7 +36,7 @@ struct Polygon {
 };
 
 std::uint8_t Byte(float channel) {
-    return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::clamp(channel * 256, 0.0f, 255.0f));
 }
 
 }  // namespace

@@ -87,8 +87,11 @@ float CalculateEffectValue(float base, const std::vector<EffectData>& effects) {
 }
 
 void RemoveFromSums(EffectSums& sums, CalculationType kind, float value) {
-    if (const auto found = sums.find(kind); found != sums.end() && (found->second -= value) <= 0) {
-        sums.erase(found);
+    if (const auto found = sums.find(kind); found != sums.end()) {
+        found->second -= value;
+        if (found->second <= 0) {
+            sums.erase(found);
+        }
     }
 }
 

@@ -51,8 +51,11 @@ Number Whole(Number value) {
 
 template <class Number>
 Number Remainder(Number value) {
-    return value < EXACT_LIMIT ? value - static_cast<Number>(static_cast<int>(value) / 1000 * 1000)
-                               : std::fmod(value, Number{BASE});
+    if (value < EXACT_LIMIT) {
+        const int thousands = static_cast<int>(value) / 1000;
+        return value - static_cast<Number>(thousands * 1000);
+    }
+    return std::fmod(value, Number{BASE});
 }
 
 template <class Number>
