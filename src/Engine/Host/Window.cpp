@@ -50,16 +50,12 @@ struct Window::Surface {
         explicit Video(Kind kind) {
             if (kind == Kind::offscreen) {
                 SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+            } else {
+                // Left to itself, SDL ends up drawing nowhere when there is no display, which would look like a hang.
+                SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland,KMSDRM" : "x11,KMSDRM");
             }
             if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
                 Fail("There is no display to open a window on");
-            }
-            // SDL falls back to drawing nowhere, which would look like a hang.
-            const std::string_view driver = SDL_GetCurrentVideoDriver();
-            if (kind == Kind::visible && (driver == "offscreen" || driver == "dummy") &&
-                !SDL_getenv("SDL_VIDEODRIVER")) {
-                SDL_QuitSubSystem(SDL_INIT_VIDEO);
-                throw std::runtime_error("There is no display to open a window on.");
             }
         }
         ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
