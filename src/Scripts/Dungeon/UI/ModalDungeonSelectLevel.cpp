@@ -3,9 +3,11 @@
 #include "Engine/Scene/Fields.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Text.h"
+#include "Scripts/Dungeon/DungeonConfigData.h"
 #include "Scripts/Dungeon/DungeonService.h"
 #include "Scripts/Gameplay/GameplayController.h"
 #include "Scripts/LoadResource/LoadIconService.h"
+#include "Scripts/LoadResource/LoadResourceService.h"
 #include "Scripts/Localize/LocalizeService.h"
 #include "Scripts/MessagePubSub/MessageExtension.h"
 #include "Scripts/Orvane/Service/UIService.h"
@@ -19,6 +21,8 @@ namespace {
 
 /// Has a banner under each dungeon's name.
 constexpr const char* BANNER_ATLAS = "dungeon_art";
+/// Has a portrait under each boss's id.
+constexpr const char* BOSS_ATLAS = "icon_boss";
 
 }  // namespace
 
@@ -26,6 +30,7 @@ void ModalDungeonSelectLevel::Bind(Engine::Fields& fields) {
     ClosableModal::Bind(fields);
     fields.Add("titleTxt", titleTxt);
     fields.Add("banner", banner);
+    fields.Add("bossIcon", bossIcon);
     fields.Add("levelSelectingTxt", levelSelectingTxt);
     fields.Add("reward", reward);
     fields.Add("nextLevelBtn", nextLevelBtn);
@@ -66,6 +71,15 @@ void ModalDungeonSelectLevel::LoadLevel() {
         fmt::format("{} {}", LocalizeService::GetLocalizedString(LocalizeConstant::LEVEL), level));
     nextLevelBtn->Node().SetActive(level < dungeons.GetLevelReached(_dungeonType));
     previousLevelBtn->Node().SetActive(level > DungeonConstant::DUNGEON_MIN_LEVEL);
+
+    bossIcon->Node().SetActive(_dungeonType == DungeonType::boss_dungeon);
+    if (bossIcon->Node().IsActiveSelf()) {
+        const auto& bosses =
+            LoadResourceService::LoadCsv<DungeonConfigData>()->GetBossDungeonConfig(level).levelCampaignConfigs;
+        bossIcon->Sprite = bosses.empty()
+                               ? nullptr
+                               : LoadIconService::LoadSprite(std::to_string(bosses.front().characterId), BOSS_ATLAS);
+    }
 
     const auto item = dungeons.GetSelectedReward(_dungeonType);
     reward->Node().SetActive(item.has_value());

@@ -29,6 +29,7 @@ private:
 
     Engine::Ref<Engine::Text> titleTxt;
     Engine::Ref<Engine::Image> banner;
+    Engine::Ref<Engine::Image> bossIcon;
     Engine::Ref<Engine::Text> levelSelectingTxt;
     Engine::Ref<UI::ModuleItemReward> reward;
     Engine::Ref<Engine::Button> nextLevelBtn;
