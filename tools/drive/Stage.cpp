@@ -137,11 +137,12 @@ void Stage::Hold(std::string_view path, double seconds) {
 
 bool Stage::CanTap(std::string_view path) const {
     const SceneObject* object = Find(path);
-    if (!object) {
-        return false;
-    }
-    const Revealed revealed(*object);
-    return Obstacle(*object).empty();
+    return object && CanTap(*object);
+}
+
+bool Stage::CanTap(const SceneObject& object) {
+    const Revealed revealed(object);
+    return Obstacle(object).empty();
 }
 
 void Stage::Touch(Vec2 point, double seconds) {

@@ -60,6 +60,7 @@ public:
     void Tap(std::string_view path) { Hold(path, 0); }
     void Hold(std::string_view path, double seconds);
     bool CanTap(std::string_view path) const;
+    static bool CanTap(const Engine::SceneObject& object);
     /// A tap at a canvas point, whatever is there.
     void Touch(Engine::Vec2 point, double seconds = 0);
     /// Replaces the text of an input, by key events.

@@ -6,6 +6,7 @@
 #include "Platform/Deployment.h"
 #include "Scripts/Authentication/AuthService.h"
 #include "Scripts/Gameplay/GameplayController.h"
+#include "Scripts/Localize/LocalizeService.h"
 #include "Scripts/MessagePubSub/MessageExtension.h"
 #include "Scripts/MyAppsflyer/AppsflyerListener.h"
 #include "Scripts/MyAppsflyer/AppsflyerService.h"
@@ -13,14 +14,28 @@
 #include "Scripts/Orvane/Service/UIController.h"
 #include "Scripts/Orvane/Service/UIService.h"
 #include "Scripts/Player/PlayerService.h"
+#include "Scripts/SaveLoad/SaveLoadOfflineModule.h"
 #include "Scripts/Sound/SoundService.h"
 #include "Scripts/Tutorial/TutorialService.h"
 #include "common/SingleBehaviour.h"
 #include "common/Singleton.h"
 
 namespace {
+
 constexpr int HAND_OVER_FRAMES = 10;
+
+/// A player who has lost a part of the progress must know.
+void TellOfDamagedSaves() {
+    using LocalizeService::GetLocalizedString;
+    const std::vector<std::string> lost = SaveLoadOfflineModule::TakeDamagedFiles();
+    if (!lost.empty()) {
+        UIService::ShowToastNotification(
+            lost.size() == 1 ? GetLocalizedString("save_set_aside", GetLocalizedString("save_part_" + lost.front()))
+                             : GetLocalizedString("saves_set_aside", lost.size()));
+    }
 }
+
+}  // namespace
 
 void Initialize::Bind(Engine::Fields& fields) {
     Component::Bind(fields);
@@ -61,5 +76,6 @@ Engine::Task<> Initialize::GoToGame() {
     co_await UIService::OpenScreenAsync(UI::ScreenType::screen_default);
     co_await Singleton::Of<Gameplay::GameplayController>().OpenGameplayMode(Gameplay::GameplayMode::none);
     co_await Engine::DelayFrames(HAND_OVER_FRAMES);
+    TellOfDamagedSaves();
     PlayerService::TutorialService().InitTutorials();
 }

@@ -17,6 +17,7 @@ struct KnownFiles {
     std::map<std::string, Platform::ValueMap> Contents;
     /// Damaged files that could not be moved away yet, and so must not be written.
     std::set<std::string> InTheWay;
+    std::vector<std::string> Damaged;
 };
 
 KnownFiles& Known() {
@@ -33,6 +34,7 @@ std::string FileName(const std::string& filePath) {
 
 void SetAside(const std::string& file, std::string_view problem) {
     Known().Contents[file] = {};
+    Known().Damaged.push_back(std::filesystem::path{file}.stem());
     try {
         Engine::Log::Error(fmt::format("[LOAD FROM DEVICE] {} cannot be read ({}); it is kept as {}", file, problem,
                                        Files().SetAside(file)));
@@ -99,6 +101,10 @@ void DeleteFromDevice(const std::string& collectionName, const std::string& file
         Content(file).Erase(collectionName);
         Write(file);
     }
+}
+
+std::vector<std::string> TakeDamagedFiles() {
+    return std::exchange(Known().Damaged, {});
 }
 
 }  // namespace SaveLoadOfflineModule

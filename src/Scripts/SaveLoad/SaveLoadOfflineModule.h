@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 /// The save files on the device. Each holds its entries by collection name; an empty `filePath` means a shared file.
 namespace SaveLoadOfflineModule {
@@ -17,5 +18,8 @@ bool LoadFromDevice(const std::string& collectionName, const std::function<void(
 bool SaveToDevice(const std::string& collectionName, Platform::ValueMap data, const std::string& filePath = "");
 
 void DeleteFromDevice(const std::string& collectionName, const std::string& filePath = "");
+
+/// The files found damaged since the last call, without their extension.
+std::vector<std::string> TakeDamagedFiles();
 
 }  // namespace SaveLoadOfflineModule
