@@ -1,6 +1,5 @@
 #include "monkey/LateSave.h"
 
-#include "Scripts/Ads/AdsService.h"
 #include "Scripts/Authentication/AuthService.h"
 #include "Scripts/Booster/BoosterConfigData.h"
 #include "Scripts/Booster/BoosterService.h"
@@ -63,9 +62,11 @@ void Collect() {
     PlayerService::BoosterService().OnReceiveBooster(LoadCsv<Booster::BoosterConfigData>()->GetAllBuffIds().front());
 
     auto& shop = PlayerService::ShopService();
-    shop.OnPurchaseShopBuffGold(shop.GetShopGoldBuffData().begin()->first);
-    if (Between(0, 1) == 0) {
-        PlayerService::AdsService().OnPurchaseRemoveAds();
+    shop.OnPurchaseGoldBuff(1);
+    for (const auto& [product, pack] : shop.GetShopPackData()) {
+        if (Between(0, 1) == 0 || !shop.IsHavePurchasedAnyProduct()) {
+            shop.OnPurchaseShopPack(product);
+        }
     }
 }
 

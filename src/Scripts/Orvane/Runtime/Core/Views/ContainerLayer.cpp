@@ -132,6 +132,8 @@ void ContainerLayer::DestroyAndForget(const ViewRef<>& viewRef) {
 
 void ContainerLayer::Discard(ViewRef<> viewRef) {
     if (viewRef.View) {
+        // It lingers to the end of the frame, and must take no further tap in that time.
+        viewRef.View->Node().SetActive(false);
         viewRef.View->Node().Destroy();
     }
     ReleaseUnusedTemplate(std::move(viewRef.ResourcePath), static_cast<bool>(viewRef.View)).Forget();
