@@ -4,6 +4,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/Ui/Input.h"
 #include "Scripts/Gameplay/ManagerModeBase.h"
+#include "Scripts/Player/PlayerService.h"
 #include "drive/ObjectPath.h"
 
 #include <fmt/format.h>
@@ -53,6 +54,7 @@ void RandomPlayer::Act() {
         {10, &RandomPlayer::TurnWheel},     {30, &RandomPlayer::Type},        {60, &RandomPlayer::Wait},
         {40, &RandomPlayer::FightOn},       {12, &RandomPlayer::MoveClock},   {15, &RandomPlayer::SwitchFault},
         {3, &RandomPlayer::Restart},        {10, &RandomPlayer::GoBack},
+{1, &RandomPlayer::SwitchDeveloperMode},
     };
     int total = 0;
     for (const Choice& choice : CHOICES) {
@@ -148,7 +150,7 @@ void RandomPlayer::TurnWheel() {
 
 void RandomPlayer::Type() {
     const std::string text = OneOf<std::string>(
-        {"ada", "ada", "bob", "", " ", "{0} {", "<color=red>", "'; -- \"../", "\xc3\xa9\xf0\x9f\x90\x92", "\xff\xc3",
+        {"ada", "bob", "1", "3", "11", "90", "-1", "2147483647", "", " ", "{0} {", "<color=red>", "'; -- \"../", "\xc3\xa9\xf0\x9f\x90\x92", "\xff\xc3",
          std::string(300, 'w')});
     Announce(fmt::format("type {:?}", text.substr(0, 20)));
     for (const auto* input : App().Scene().FindAllByType<Engine::TextInput>()) {
@@ -201,6 +203,12 @@ void RandomPlayer::SwitchFault() {
                                        "fail cloud-write", "fail none", "fail none", "fail none"});
     Announce(command);
     Game().Execute(command);
+}
+
+void RandomPlayer::SwitchDeveloperMode() {
+    GoBack();
+    Announce("switch the developer mode");
+    PlayerService::ChangeCheatStatus();
 }
 
 void RandomPlayer::Restart() {

@@ -35,6 +35,7 @@ private:
     void FightOn();
     void MoveClock();
     void SwitchFault();
+    void SwitchDeveloperMode();
     void Restart();
     void GoBack();
 

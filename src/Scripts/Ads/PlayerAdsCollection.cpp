@@ -16,6 +16,7 @@ void PlayerAdsCollection::Describe(SaveLoad::Archive& archive) {
     archive.Field("X2SpeedPermanentActive", AdTag::X2_SPEED_PERMANENT_ACTIVE, X2SpeedPermanentActive);
     archive.Field("X2SpeedDuration", AdTag::X2_SPEED_DURATION, X2SpeedDuration);
     archive.Field("NumberAdRewardedWatched", AdTag::NUMBER_ADS_REWARDED_WATCHED, NumberAdRewardedWatched);
+    archive.RequireCounts({NumberAdRewardedWatched});
 }
 
 }  // namespace Ads

@@ -12,6 +12,10 @@ constexpr std::string_view DID_FIRST_OPEN_APP = "did_first_open_app";
 }  // namespace AuthTag
 
 namespace Authentication {
+namespace {
+/// Generous, because a clock that is set forward counts as time played.
+constexpr std::int64_t LONGEST_ONLINE_TIME = std::chrono::seconds{std::chrono::years{1'000'000}}.count();
+}  // namespace
 
 void PlayerAuthCollection::Describe(SaveLoad::Archive& archive) {
     BasePlayerCollection::Describe(archive);
@@ -23,6 +27,8 @@ void PlayerAuthCollection::Describe(SaveLoad::Archive& archive) {
     archive.Field("RealOnlineTime", AuthTag::REAL_ONLINE_TIME, RealOnlineTime);
     archive.Field("Cheater", AuthTag::CHEATER, Cheater);
     archive.Field("DidFirstOpenApp", AuthTag::DID_FIRST_OPEN_APP, DidFirstOpenApp);
+    archive.RequireCounts({LoginDayNumber});
+    archive.Require(RealOnlineTime >= 0 && RealOnlineTime < LONGEST_ONLINE_TIME, "the time played is impossible");
 }
 
 }  // namespace Authentication

@@ -11,6 +11,7 @@ void PlayerBooster::Describe(SaveLoad::Archive& archive) {
     archive.Field("NumberUseBuff", BoosterTag::NUMBER_USE_BUFF, NumberUseBuff);
     archive.Field("RemainTimeUse", BoosterTag::REMAIN_TIME_USE, RemainTimeUse);
     archive.Field("FirstTimeActive", BoosterTag::FIRST_TIME_ACTIVE, FirstTimeActive);
+    archive.RequireCounts({Level, NumberUseBuff});
 }
 
 void PlayerBoosterCollection::Describe(SaveLoad::Archive& archive) {
@@ -20,6 +21,7 @@ void PlayerBoosterCollection::Describe(SaveLoad::Archive& archive) {
     archive.Field("TimeRefreshDaily", BoosterTag::TIME_REFRESH_DAILY, TimeRefreshDaily);
     archive.Field("GemDailyHold", BoosterTag::GEM_DAILY_HOLD, GemDailyHold);
     archive.Field("GemTotalHolding", BoosterTag::GEM_TOTAL_HOLDING, GemTotalHolding);
+    archive.RequireCounts({GemDailyHold, GemTotalHolding});
 }
 
 PlayerBooster PlayerBoosterCollection::GetPlayerBooster(int id) const {

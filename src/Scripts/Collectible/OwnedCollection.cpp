@@ -11,6 +11,7 @@ void OwnedRecord::Describe(SaveLoad::Archive& archive) {
     archive.Field("Number", CollectibleTag::NUMBER, Number);
     archive.Field("Level", CollectibleTag::LEVEL, Level);
     archive.Require(Number >= 0, "the count of fragments is negative");
+    archive.RequireCounts({Level});
 }
 
 void OwnedCollection::Describe(SaveLoad::Archive& archive) {
@@ -18,6 +19,7 @@ void OwnedCollection::Describe(SaveLoad::Archive& archive) {
     archive.Field("SummonLevel", CollectibleTag::SUMMON_LEVEL, SummonLevel);
     archive.Field("SummonNumber", CollectibleTag::SUMMON_NUMBER, SummonNumber);
     archive.Field("SummonFirstEpicOrBetter", "", SummonFirstEpicOrBetter);
+    archive.RequireCounts({SummonLevel, SummonNumber});
 }
 
 const OwnedRecord* OwnedCollection::Find(int id) const {

@@ -40,6 +40,18 @@ void DungeonService::CreateOrLoadPlayerCollection() {
     }
 }
 
+void DungeonService::ReloadPlayerCollection() {
+    using DungeonConstant::DUNGEON_MIN_LEVEL;
+    PersistedService::ReloadPlayerCollection();
+    for (auto& [type, dungeon] : Collection().Dungeons) {
+        const int last = type == DungeonType::gem_dungeon ? _dungeonConfigData->GetGemDungeonMaxLevel()
+                                                          : _dungeonConfigData->GetBossDungeonMaxLevel();
+        for (int* level : {&dungeon.LevelReached, &dungeon.LevelSelected}) {
+            *level = std::max(std::min(*level, last), DUNGEON_MIN_LEVEL);
+        }
+    }
+}
+
 Money::MoneyType DungeonService::GetDungeonKey(DungeonType type) {
     return type == DungeonType::gem_dungeon ? Money::MoneyType::gem_dungeon_key : Money::MoneyType::boss_dungeon_key;
 }

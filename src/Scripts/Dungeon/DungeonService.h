@@ -20,6 +20,8 @@ public:
     void SetUp() override;
     /// A new player gets the first keys here.
     void CreateOrLoadPlayerCollection() override;
+    /// A saved level that the dungeon does not have becomes the nearest that it has.
+    void ReloadPlayerCollection() override;
 
     static Money::MoneyType GetDungeonKey(DungeonType type);
 

@@ -10,6 +10,7 @@ void PlayerDungeon::Describe(SaveLoad::Archive& archive) {
     archive.Field("LevelReached", DungeonTag::LEVEL_REACHED, LevelReached, 0);
     archive.Field("LevelSelected", DungeonTag::LEVEL_SELECTED, LevelSelected, 0);
     archive.Field("WatchedAdsNumber", DungeonTag::WATCHED_ADS_NUMBER, WatchedAdsNumber);
+    archive.RequireCounts({LevelReached, LevelSelected, WatchedAdsNumber});
 }
 
 PlayerDungeonCollection::PlayerDungeonCollection() : TimeRefreshNewDay(TimeService::TodayMidnight()) {}

@@ -45,6 +45,12 @@ void MainQuestService::ReloadPlayerCollection() {
         }
     }
     PersistedService::ReloadPlayerCollection();
+    // Only damage leaves a current quest paid or without a state, and it would block the chain for good.
+    for (const auto& quest : {Collection().CurrentMainQuest, Collection().CurrentLoopQuest}) {
+        if (quest && !quest->IsClaimable()) {
+            quest->ToQuestState(QuestState::doing);
+        }
+    }
     CheckToInitCurrentQuest();
 }
 

@@ -11,6 +11,7 @@ void PlayerMainQuestCollection::Describe(SaveLoad::Archive& archive) {
     archive.Field("IsDidShowClaimQuestTutorial", MainQuestTag::IS_DID_SHOW_CLAIM_QUEST_TUTORIAL,
                   IsDidShowClaimQuestTutorial);
     archive.Require(CurrentMainQuest != nullptr, "there is no main quest");
+    archive.Require(CurrentMainQuest->QuestId >= 1, "there is no such quest");
 }
 
 }  // namespace MainQuest

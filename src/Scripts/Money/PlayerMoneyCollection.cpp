@@ -14,6 +14,9 @@ void PlayerMoney::Describe(SaveLoad::Archive& archive) {
         MoneyType = static_cast<Money::MoneyType>(number);
     }
     archive.Field("Value", "money_value", Value);
+    for (const Resource::Unit digit : Value.GetUnits()) {
+        archive.Require(digit.UnitValue >= 0, "a balance is negative");
+    }
 }
 
 void PlayerMoneyCollection::Describe(SaveLoad::Archive& archive) {

@@ -17,6 +17,7 @@ void PlayerQuest::Describe(SaveLoad::Archive& archive) {
     archive.Field("QuestId", MainQuestTag::QUEST_ID, QuestId, 0);
     archive.Field("QuestProgress", MainQuestTag::QUEST_PROGRESS, QuestProgress, 0);
     archive.Field("QuestState", MainQuestTag::QUEST_STATE, QuestState, {});
+    archive.RequireCounts({QuestProgress});
     if (archive.IsReading()) {
         ChangeQuestBase(nullptr);
     }

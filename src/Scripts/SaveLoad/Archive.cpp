@@ -18,6 +18,12 @@ void IFirestoreDeserialize::Deserialize(const Platform::ValueMap& data, Store st
     Describe(archive);
 }
 
+void Archive::RequireCounts(std::initializer_list<int> counts) const {
+    for (const int count : counts) {
+        Require(count >= 0 && count <= LARGEST_COUNT, "a count is negative or too large");
+    }
+}
+
 int Codec<int>::Decode(const Platform::Value& stored, Store store) {
     const auto value = stored.As<std::int64_t>();
     if (store == Store::device && !std::in_range<int>(value)) {

@@ -19,6 +19,9 @@ class Archive;
 /// has field names of its own and holds enumeration values as integers.
 enum class Store { device, cloud };
 
+/// No play reaches it, and an int has room to count on from it.
+inline constexpr int LARGEST_COUNT = 1'000'000'000;
+
 /// A collection, or a record inside one. It lists its fields once, for both stores and both directions.
 class IFirestoreDeserialize {
 public:
@@ -81,6 +84,9 @@ public:
             throw Platform::ConversionError(problem);
         }
     }
+
+    /// Refuses counts and levels that are negative, or so large that counting on could overflow.
+    void RequireCounts(std::initializer_list<int> counts) const;
 
 private:
     Store _store;

@@ -12,6 +12,10 @@ void PlayerShopCollection::Describe(SaveLoad::Archive& archive) {
     archive.Field("SpecialPacksActivated", ShopTag::SPECIAL_PACK_ACTIVATED, SpecialPacksActivated);
     archive.Field("FirstPurchaseReceived", ShopTag::FIRST_PURCHASE_RECEIVED, FirstPurchaseReceived);
     archive.Field("ListIdGoldBuff", ShopTag::LIST_ID_GOLD_BUFF, ListIdGoldBuff);
+    archive.RequireCounts({GemFreeWatchedAdNumber});
+    for (const auto& [product, times] : PackBought) {
+        archive.RequireCounts({times});
+    }
 }
 
 void PlayerShopCollection::OnSpecialPackActivated(const std::string& gameProductId) {
