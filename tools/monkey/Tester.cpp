@@ -63,7 +63,7 @@ void Tester::Quit() {
 }
 
 void Tester::Check() {
-    if (const auto& escaped = App().Logs().Messages(Engine::LogLevel::exception); !escaped.empty() && !(escaped.front().find("no asset with this key") != std::string::npos && !App().Logs().Take(Engine::LogLevel::exception).empty())) {//TEMP
+    if (const auto& escaped = App().Logs().Messages(Engine::LogLevel::exception); !escaped.empty()) {
         Fail("an exception escaped: " + escaped.front());
     }
     if (_game->Screen().empty()) {

@@ -29,6 +29,11 @@ void PetService::SetUp() {
     PersistedCollectibleService::SetUp();
 }
 
+int PetService::GetPetEquippingId() const {
+    const int petId = Collection().PetEquippingId;
+    return GetPetRarity(petId) == Resource::RarityType::none ? PetConstant::PET_EQUIP_NONE : petId;
+}
+
 int PetService::GetSummonOneCost() const {
     return GetSummonNumber() > 0 ? Kind().SummonOneCost : 0;
 }

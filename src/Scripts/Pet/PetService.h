@@ -18,8 +18,8 @@ public:
     const PetConfigData& GetPetConfigData() const { return *_configData; }
     int GetSummonOneCost() const override;
 
-    /// PET_EQUIP_NONE until a pet has been equipped.
-    int GetPetEquippingId() const { return Collection().PetEquippingId; }
+    /// PET_EQUIP_NONE until a pet has been equipped, and when the save names a pet that does not exist.
+    int GetPetEquippingId() const;
     bool IsHavePetEquipped() const { return GetPetEquippingId() != PetConstant::PET_EQUIP_NONE; }
     Base::ResultCode OnEquipPet(int petId);
     /// An epic pet, owned or not, that an ad lends for one battle; the first pet if the catalogue has no epic one.
