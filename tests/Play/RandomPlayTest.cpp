@@ -1,5 +1,5 @@
-#include "Support/BattleTest.h"
 #include "Engine/Ui/Input.h"
+#include "Support/BattleTest.h"
 #include "monkey/LateSave.h"
 #include "monkey/RandomPlayer.h"
 

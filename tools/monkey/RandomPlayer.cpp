@@ -53,8 +53,7 @@ void RandomPlayer::Act() {
         {60, &RandomPlayer::TapRepeatedly}, {30, &RandomPlayer::Hold},        {30, &RandomPlayer::Drag},
         {10, &RandomPlayer::TurnWheel},     {30, &RandomPlayer::Type},        {60, &RandomPlayer::Wait},
         {40, &RandomPlayer::FightOn},       {12, &RandomPlayer::MoveClock},   {15, &RandomPlayer::SwitchFault},
-        {3, &RandomPlayer::Restart},        {10, &RandomPlayer::GoBack},
-{1, &RandomPlayer::SwitchDeveloperMode},
+        {3, &RandomPlayer::Restart},        {10, &RandomPlayer::GoBack},      {1, &RandomPlayer::EnterDeveloperMode},
     };
     int total = 0;
     for (const Choice& choice : CHOICES) {
@@ -149,9 +148,9 @@ void RandomPlayer::TurnWheel() {
 }
 
 void RandomPlayer::Type() {
-    const std::string text = OneOf<std::string>(
-        {"ada", "bob", "1", "3", "11", "90", "-1", "2147483647", "", " ", "{0} {", "<color=red>", "'; -- \"../", "\xc3\xa9\xf0\x9f\x90\x92", "\xff\xc3",
-         std::string(300, 'w')});
+    const std::string text =
+        OneOf<std::string>({"ada", "bob", "1", "3", "11", "90", "-1", "2147483647", "", " ", "{0} {", "<color=red>",
+                            "'; -- \"../", "\xc3\xa9\xf0\x9f\x90\x92", "\xff\xc3", std::string(300, 'w')});
     Announce(fmt::format("type {:?}", text.substr(0, 20)));
     for (const auto* input : App().Scene().FindAllByType<Engine::TextInput>()) {
         if (const std::string path = Drive::PathOf(input->Node()); Game().CanTap(path)) {
@@ -205,10 +204,12 @@ void RandomPlayer::SwitchFault() {
     Game().Execute(command);
 }
 
-void RandomPlayer::SwitchDeveloperMode() {
+void RandomPlayer::EnterDeveloperMode() {
     GoBack();
-    Announce("switch the developer mode");
-    PlayerService::ChangeCheatStatus();
+    Announce("enter the developer mode");
+    if (!PlayerService::IsCheating()) {
+        PlayerService::ChangeCheatStatus();
+    }
 }
 
 void RandomPlayer::Restart() {

@@ -35,7 +35,7 @@ private:
     void FightOn();
     void MoveClock();
     void SwitchFault();
-    void SwitchDeveloperMode();
+    void EnterDeveloperMode();
     void Restart();
     void GoBack();
 

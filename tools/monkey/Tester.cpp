@@ -132,9 +132,10 @@ void Tester::ReturnToMainMenu() {
 }
 
 bool Tester::IsAtMainMenu() {
-    return Mode() == GameplayMode::none && App().Time().TimeScale > 0 && _game->Modals().empty() &&
-           !_game->IsInTransition() && _game->CanTap("screen_main_menu/fightBtn") &&
-           _game->CanTap("activity_main_menu/settingBtn");
+    // A developer may stop the clock anywhere.
+    const bool clockRuns = App().Time().TimeScale > 0 || PlayerService::IsCheating();
+    return Mode() == GameplayMode::none && clockRuns && _game->Modals().empty() && !_game->IsInTransition() &&
+           _game->CanTap("screen_main_menu/fightBtn") && _game->CanTap("activity_main_menu/settingBtn");
 }
 
 void Tester::StepBack() {
@@ -206,8 +207,8 @@ void Tester::CheckTexts() {
 }
 
 void Tester::Fail(std::string_view problem) {
-    throw Fault(fmt::format("{}\n  mode {}, time scale {}, screen {}, dialogs {}, activities {}\n  controls {}", problem,
-                            Engine::EnumName(Mode()), App().Time().TimeScale, _game->Screen(), _game->Modals(),
+    throw Fault(fmt::format("{}\n  mode {}, time scale {}, screen {}, dialogs {}, activities {}\n  controls {}",
+                            problem, Engine::EnumName(Mode()), App().Time().TimeScale, _game->Screen(), _game->Modals(),
                             _game->Activities(), _game->Controls()));
 }
 

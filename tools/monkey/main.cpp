@@ -152,7 +152,8 @@ int Spoil(const Request& request, const fs::path& folder) {
     const fs::path lateSave = folder / "late";
     Prepare(OptionsFor(lateSave, request.Seed), true);
     std::vector<Monkey::Damage> damages = Monkey::ListDamages(lateSave);
-    std::erase_if(damages, [&](const auto& damage) { return damage.Description().find(request.Only) == std::string::npos; });
+    std::erase_if(damages,
+                  [&](const auto& damage) { return damage.Description().find(request.Only) == std::string::npos; });
 
     int failures = 0;
     int refusals = 0;

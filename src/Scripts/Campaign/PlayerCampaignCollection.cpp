@@ -30,7 +30,8 @@ void PlayerCampaignCollection::Describe(SaveLoad::Archive& archive) {
     archive.Require(
         FoodProductionLevel >= CAMPAIGN_STAT_DEFAULT_LEVEL && TowerHealthLevel >= CAMPAIGN_STAT_DEFAULT_LEVEL,
         "an upgrade level is below 1");
-    archive.RequireCounts({FoodProductionLevel, TowerHealthLevel, TimesEnterCampaign, BattleCount, BattleCountWithinAge});
+    archive.RequireCounts(
+        {FoodProductionLevel, TowerHealthLevel, TimesEnterCampaign, BattleCount, BattleCountWithinAge});
 }
 
 void PlayerCampaignCollection::OnNewAgeUnlock() {
