@@ -32,7 +32,7 @@ int Between(int first, int last) {
 }
 
 void AdvanceCampaign() {
-    using Campaign::CampaignConstant::MAX_AGE;
+    using CampaignConstant::MAX_AGE;
     auto& campaign = PlayerService::CampaignService();
     const int age = Between(3, MAX_AGE);
     campaign.OnCheatAllyAge(age);
