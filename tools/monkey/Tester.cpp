@@ -123,10 +123,15 @@ void Tester::ReturnToMainMenu() {
         Idle(TRANSITION_SECONDS);
         Check();
         CheckTexts();
+        if (!IsAtMainMenu()) {
+            StepBack();
+            continue;
+        }
+        // The menu's next popup comes some frames after the last has closed.
+        _game->Wait(0.15);
         if (IsAtMainMenu()) {
             return;
         }
-        StepBack();
     }
     Fail("there is no way back to the main menu");
 }
