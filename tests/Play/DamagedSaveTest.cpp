@@ -69,6 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
     , DamagedFieldTest,
     testing::Values(Case{"NegativeBalance", "device player_money", "= -1.5", true},
                     Case{"CountAboutToOverflow", "device player_campaign", "/BattleCount = 2147483647", true},
+                    Case{"EndlessBooster", "device player_booster", "/RemainTimeUse = 3e+38", true},
                     Case{"UnknownState", "device player_main_quest", "/QuestState = \"unknown\"", true},
                     Case{"UnknownItem", "device player_item", "/Id = 77", false},
                     Case{"CutOffDocument", "cloud player_shop", "is cut off", true},

@@ -1,5 +1,7 @@
 #include "Scripts/Ads/PlayerAdsCollection.h"
 
+#include <cmath>
+
 /// The names in the cloud document.
 namespace AdTag {
 constexpr std::string_view REMOVE_ADS_ACTIVE = "remove_ads_active";
@@ -16,6 +18,7 @@ void PlayerAdsCollection::Describe(SaveLoad::Archive& archive) {
     archive.Field("X2SpeedPermanentActive", AdTag::X2_SPEED_PERMANENT_ACTIVE, X2SpeedPermanentActive);
     archive.Field("X2SpeedDuration", AdTag::X2_SPEED_DURATION, X2SpeedDuration);
     archive.Field("NumberAdRewardedWatched", AdTag::NUMBER_ADS_REWARDED_WATCHED, NumberAdRewardedWatched);
+    archive.Require(std::abs(X2SpeedDuration) < SaveLoad::LARGEST_COUNT, "the time of double speed is impossible");
     archive.RequireCounts({NumberAdRewardedWatched});
 }
 

@@ -1,5 +1,7 @@
 #include "Scripts/Booster/PlayerBoosterCollection.h"
 
+#include <cmath>
+
 #include "Scripts/Booster/BoosterTag.h"
 #include "Scripts/TimeManager/TimeService.h"
 
@@ -11,6 +13,7 @@ void PlayerBooster::Describe(SaveLoad::Archive& archive) {
     archive.Field("NumberUseBuff", BoosterTag::NUMBER_USE_BUFF, NumberUseBuff);
     archive.Field("RemainTimeUse", BoosterTag::REMAIN_TIME_USE, RemainTimeUse);
     archive.Field("FirstTimeActive", BoosterTag::FIRST_TIME_ACTIVE, FirstTimeActive);
+    archive.Require(std::abs(RemainTimeUse) < SaveLoad::LARGEST_COUNT, "the time of a booster is impossible");
     archive.RequireCounts({Level, NumberUseBuff});
 }
 
