@@ -1,9 +1,9 @@
 #include "Scripts/Booster/PlayerBoosterCollection.h"
 
-#include <cmath>
-
 #include "Scripts/Booster/BoosterTag.h"
 #include "Scripts/TimeManager/TimeService.h"
+
+#include <cmath>
 
 namespace Booster {
 
