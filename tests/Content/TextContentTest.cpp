@@ -8,6 +8,7 @@
 #include "Scripts/Item/ItemDataConfig.h"
 #include "Scripts/Localize/LocalizeConstant.h"
 #include "Scripts/Pet/PetConfigData.h"
+#include "Scripts/Player/PlayerCollectionName.h"
 #include "Scripts/Quest/QuestData.h"
 #include "Scripts/Shop/ShopConfigData.h"
 
@@ -80,10 +81,13 @@ protected:
     }
 
     static Keys KeysOfCode() {
-        Keys keys = ScanCode("", "GetLocalizedString(", std::regex{R"re(GetLocalizedString\("(\w+)")re"});
+        Keys keys = ScanCode("", "GetLocalizedString(", std::regex{R"re(GetLocalizedString\("(\w+)"[,)])re"});
         keys.merge(ScanCode("LocalizeConstant", "constexpr", std::regex{R"re("(\w+)")re"}));
         for (const std::string& code : ScanCode("LogicCode", "constexpr", std::regex{R"(= (\d+);)"})) {
             keys.insert(fmt::format(LocalizeConstant::LOGIC_CODE, code));
+        }
+        for (const auto collection : Engine::EnumValues<Player::PlayerCollectionName>()) {
+            keys.insert("save_part_" + Engine::EnumName(collection));
         }
         AddMemberNames<Character::StatType>(keys);
         AddMemberNames<Dungeon::DungeonType>(keys);

@@ -107,7 +107,8 @@ TemplateElement TemplateExpander::Include(TemplateElement include) {
     TemplateElement root = ExpandFile(key, arguments, include.Place);
     root.Place = include.Place;
     // A default size is meant for a fixed rectangle; on a stretched one it would only be added to the parent's.
-    if (const auto anchor = include.Attributes.find("anchor"); anchor != include.Attributes.end() && anchor->second == "stretch") {
+    if (const auto anchor = include.Attributes.find("anchor");
+        anchor != include.Attributes.end() && anchor->second == "stretch") {
         root.Attributes.erase("size");
     }
     for (const auto& [name, value] : include.Attributes) {
