@@ -44,7 +44,10 @@ std::uint8_t Byte(float channel) {
 float Painter::Resolution(const DrawState& state) const {
     const float unit = state.IsUi ? 1 : CANVAS_UNITS_PER_WORLD_UNIT;
     const float scale = std::max(glm::length(state.Transform.X), glm::length(state.Transform.Y)) / unit;
-    const float step = scale <= 1.3f ? 1 : scale <= 2.6f ? 2 : 4;
+    // In the interface, what is small is only on its way to full size; in the world it stays small, and would look
+    // jagged.
+    const float least = !state.IsUi && scale <= 0.6f ? 0.5f : 1;
+    const float step = scale <= 1.3f ? least : scale <= 2.6f ? 2 : 4;
     return step * unit * _pixelsPerUnit;
 }
 
