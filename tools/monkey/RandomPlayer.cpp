@@ -61,7 +61,8 @@ void RandomPlayer::Act() {
     }
     int draw = _random.Range(0, total);
     for (const auto& [weight, action] : CHOICES) {
-        if ((draw -= weight) < 0) {
+        draw -= weight;
+        if (draw < 0) {
             return (this->*action)();
         }
     }
