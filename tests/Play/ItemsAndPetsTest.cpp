@@ -152,6 +152,28 @@ TEST_F(ItemsAndPets, TheDotsLeadToWhatCanBeEnhancedAndGoWithIt) {
     EXPECT_THAT(dots(), IsEmpty());
 }
 
+TEST_F(ItemsAndPets, ASummonShowsAtOnceWhatItMadeEnhanceable) {
+    Testing::WriteCollectibleTables(assets, R"({"level": 1, "epic": 1})");
+    Begin();
+    ItemService().OnEarnItem(4, 1);
+    PetService().OnEarnPet(4, 1);
+    const auto dotted = [this](const std::string& button) { return Shows(button + "/normalNotificationObject"); };
+
+    Open("buffFunctionBtn", "screen_items");
+    ASSERT_FALSE(dotted("buffFunctionBtn") || dotted("itemBtn"));
+    Summon("summonX10Btn");
+    ASSERT_TRUE(ItemService().CanEnhance(4));
+    EXPECT_TRUE(dotted("buffFunctionBtn") && dotted("itemBtn") && Shows("itemElementSample/notiGo"));
+
+    Open("petBtn", "screen_pets");
+    Tap("petElementSample/clickBtn");
+    EXPECT_EQ(game->TextOf("petShowingDetail/fragmentTxt"), "1/2");
+    Summon("screen_pets/summonX10Btn");
+    ASSERT_TRUE(PetService().CanEnhance(4));
+    EXPECT_EQ(game->TextOf("petShowingDetail/fragmentTxt"), fmt::format("{}/2", PetService().Find(4)->Number));
+    EXPECT_TRUE(Shows("petShowingDetail/enhanceBtn") && dotted("petBtn"));
+}
+
 TEST_F(ItemsAndPets, APlayerWithoutPetsIsLentAnEpicOneFirstForFreeAndThenForAnAd) {
     WriteSmallTables();
     Begin(PETS_LOCKED);

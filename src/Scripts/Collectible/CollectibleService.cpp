@@ -67,6 +67,8 @@ void CollectibleService::Earn(int id, int number) {
     const bool isNew = !Find(id);
     Progress().Add(id, number);
     Save();
+    // A fragment may be the one that pays for the next level.
+    PushCanEnhanceDot();
     if (isNew) {
         ReloadEffectsSummary();
         MessageExtension::Pub(_kind.NewOwnedMessage, id);

@@ -71,7 +71,6 @@ protected:
 
     /// Follows the replacement of the collection, so that no battle runs on the buffs of another save.
     void OnCollectionReplaced();
-    void PushCanEnhanceDot() const;
 
 private:
     struct Enhancement {
@@ -83,6 +82,7 @@ private:
     virtual const OwnedCollection& Progress() const = 0;
     virtual void Save() = 0;
 
+    void PushCanEnhanceDot() const;
     Enhancement CalculateLevelCanEnhance(const OwnedRecord& record) const;
     int CheckSummon(int cost) const;
     void PayForSummons(int cost, int count) const;

@@ -56,7 +56,6 @@ int PetService::GetRandomPetSpawnByAds() const {
 
 void PetService::Earn(int petId, int number) {
     CollectibleService::Earn(petId, number);
-    PushCanEnhanceDot();
     if (!Singleton::Of<UnlockFeature::UnlockFeatureService>().IsUnlocked(UnlockFeature::FeatureType::pet)) {
         OnEquipPet(FindRarestPet(petId));
     }

@@ -85,6 +85,7 @@ void SummonScreen::ShowSummon(const Base::ResultCodeWithRewards& result) {
     case Base::LogicCode::SUCCESS:
         UIService::ShowRewards(result.rewards, false);
         Reload();
+        OnSummoned();
         break;
     case Base::LogicCode::NOT_ENOUGH_RESOURCES: UIService::OpenModal(UI::ModalType::modal_suggest_gem); break;
     default: UIService::ShowLogicCode(result.LogicCode); break;

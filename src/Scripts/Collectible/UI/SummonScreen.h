@@ -44,6 +44,8 @@ protected:
 private:
     virtual CollectibleService& Service() const = 0;
     virtual void OnElementClick(int id) = 0;
+    /// After the grid, the costs and the summon level have caught up with a summon.
+    virtual void OnSummoned() {}
 
     void OnCreate() override;
     void OnDisable() override;

@@ -56,6 +56,10 @@ void ScreenPet::OnElementClick(int petId) {
     MessageExtension::Pub(MessagePubSub::MessageId::pet_selected);
 }
 
+void ScreenPet::OnSummoned() {
+    petShowingDetail->ReloadData();
+}
+
 Engine::Task<> ScreenPet::ScrollToEquipPetOrHighestPet() {
     co_await Engine::DelayFrames(SETTLE_FRAMES);
     const int equippedId = PlayerService::PetService().GetPetEquippingId();

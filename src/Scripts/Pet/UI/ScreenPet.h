@@ -26,6 +26,8 @@ public:
 private:
     Collectible::CollectibleService& Service() const override;
     void OnElementClick(int petId) override;
+    /// The panel may show a pet that the summon gave fragments.
+    void OnSummoned() override;
     Engine::Task<> ScrollToEquipPetOrHighestPet();
 
     Engine::Ref<PetShowingDetail> petShowingDetail;
