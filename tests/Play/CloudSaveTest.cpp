@@ -246,8 +246,13 @@ TEST_F(CloudSaveTest, ABindingThatFailsSaysSoAndCanBeTriedAgain) {
     game->Tap("bindingGoogleBtn");
     game->Require("bindingGoogleBtn").GetComponent<Engine::Button>()->OnClick.Invoke();
     EXPECT_FALSE(Shows("sign_in_sheet#2")) << "a second tap is ignored";
+    TakeLog(Engine::LogLevel::error);
     TapAndWait("sign_in_sheet/cancelBtn");
     ExpectOnlyFailure("logic_code_1000");
+    EXPECT_THAT(TakeLog(Engine::LogLevel::error),
+                ElementsAre("[GOOGLE SIGN-IN] Platform.SignInError: The sign-in was cancelled",
+                            "The sign-in was cancelled - status=canceled"))
+        << "the failure first, then its status";
 
     game->Tap("bindingGoogleBtn");
     game->Type("accountInput", "ada");

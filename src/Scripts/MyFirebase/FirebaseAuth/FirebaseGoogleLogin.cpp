@@ -36,6 +36,10 @@ Engine::Task<std::optional<Platform::SignedInAccount>> FirebaseGoogleLogin::Sign
     try {
         co_return co_await sheet.SignIn();
     } catch (const Platform::SignInError& error) {
+        // The failure itself, then its status. A cancelled sheet is the player's choice and no escaped exception, so
+        // both go to the error log.
+        Engine::Log::Error(
+            fmt::format("[GOOGLE SIGN-IN] {0}: {1}", Engine::FullTypeName<Platform::SignInError>(), error.what()));
         Engine::Log::Error(fmt::format("{0} - status={1}", error.what(), Engine::EnumName(error.Status)));
     } catch (const std::exception&) {
         Engine::Log::Exception(std::current_exception());
