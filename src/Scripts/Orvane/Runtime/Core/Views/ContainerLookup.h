@@ -4,6 +4,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Names.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Scripts/Orvane/Runtime/Foundation/Collections/PooledList.h"
 
 #include <map>
 #include <string>
@@ -57,7 +58,17 @@ protected:
 
     static void Unregister(const Container& container) {
         std::erase_if(Cache().ByName, [&](const auto& entry) { return entry.second == &container; });
-        std::erase_if(Cache().ByTransform, [&](const auto& entry) { return entry.second.Holder == &container; });
+        // Gathered in a list from the pool that is sized to the cache up front, so that collecting never allocates.
+        auto& byTransform = Cache().ByTransform;
+        PooledList<int> keys(static_cast<int>(byTransform.size()));
+        for (const auto& [key, answer] : byTransform) {
+            if (answer.Holder == &container) {
+                keys.Add(key);
+            }
+        }
+        for (const int key : keys) {
+            byTransform.erase(key);
+        }
     }
 
     static std::string KindName() { return std::string{Engine::TypeName<Container>()}; }
