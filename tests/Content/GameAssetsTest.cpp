@@ -3,12 +3,18 @@
 #include "Engine/Assets/TemplateExpander.h"
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Skeleton/SkeletonData.h"
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/Text.h"
 #include "Scripts/Orvane/Runtime/Core/Activities/Activity.h"
 #include "Scripts/Orvane/Runtime/Core/Modals/Modal.h"
 #include "Scripts/Orvane/Runtime/Core/Screens/Screen.h"
 #include "Scripts/Orvane/Service/ViewTypes.h"
+#include "Scripts/Resource/RarityService.h"
 #include "Scripts/Sound/SoundService.h"
+#include "Scripts/UI/Dialogs/RateElement.h"
 #include "Support/GameTest.h"
+
+#include <cmath>
 
 namespace {
 
@@ -105,6 +111,64 @@ TEST_F(GameAssetsTest, EverySpriteAndEveryPartOfAFigureDrawsSomething) {
             EXPECT_TRUE(shows(part.Pictures.front())) << figure.Rig.Bones[part.Bone].Name;
         }
     });
+}
+
+/// The contrast ratio of two colours as the web's accessibility guidelines define it: from 1 (none) to 21.
+double Contrast(Color first, Color second) {
+    const auto luminance = [](Color color) {
+        const auto linear = [](double channel) {
+            return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(color.R) + 0.7152 * linear(color.G) + 0.0722 * linear(color.B);
+    };
+    const double one = luminance(first);
+    const double other = luminance(second);
+    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
+}
+
+/// The texts that the game colours by a rarity, with the colour of the nearest picture behind each.
+void CollectRarityTexts(const SceneObject& object, std::vector<std::pair<std::string, Color>>& found) {
+    const bool named = object.Name == "rarityTxt" || (object.Name == "valueTxt" && object.Parent() &&
+                                                      object.Parent()->GetComponent<UI::RateElement>());
+    if (named && object.GetComponent<Text>()) {
+        const SceneObject* behind = object.Parent();
+        while (behind && !(behind->GetComponent<Image>() && behind->GetComponent<Image>()->Color.A > 0.5f)) {
+            behind = behind->Parent();
+        }
+        EXPECT_TRUE(behind) << object.Path() << " stands on nothing";
+        if (behind) {
+            found.emplace_back(object.Path(), behind->GetComponent<Image>()->Color);
+        }
+    }
+    for (const SceneObject* child : object.Children()) {
+        CollectRarityTexts(*child, found);
+    }
+}
+
+template <class ViewType>
+void CollectRarityTexts(std::vector<std::pair<std::string, Color>>& found) {
+    for (const auto type : EnumValues<ViewType>()) {
+        if (const auto root = App().Assets().Load<SceneObject>(EnumName(type))) {
+            CollectRarityTexts(*root, found);
+        }
+    }
+}
+
+TEST_F(GameAssetsTest, EveryRarityNameReadsOnEveryBackgroundItStandsOn) {
+    // The ratio that the guidelines ask of ordinary text.
+    constexpr double READABLE = 4.5;
+    Boot();
+    std::vector<std::pair<std::string, Color>> texts;
+    CollectRarityTexts<UI::ScreenType>(texts);
+    CollectRarityTexts<UI::ModalType>(texts);
+    CollectRarityTexts<UI::ActivityType>(texts);
+    EXPECT_GE(texts.size(), 4u) << "the item, the pet and the two preview dialogs, and the rates";
+    for (const auto& [path, background] : texts) {
+        for (const auto rarity : EnumValues<Resource::RarityType>()) {
+            EXPECT_GE(Contrast(RarityService::GetRarityColor(rarity), background), READABLE)
+                << EnumName(rarity) << " at " << path << " on " << background.ToHex();
+        }
+    }
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ using Resource::RarityType;
 using Resource::ResourceType;
 
 Engine::Color GetRarityColor(RarityType rarity) {
-    constexpr std::array COLORS{"#90887E", "#2DB453", "#6089E8", "#AB07EF", "#E4AB10", "#D82323", "#43F9DD"};
+    // Names and rates stand on the dark plates of the dialogs, so every colour is light enough to read there.
+    constexpr std::array COLORS{"#90887E", "#2DB453", "#6089E8", "#C45CFF", "#E4AB10", "#FF5B5B", "#43F9DD"};
     const bool hasColor = rarity >= RarityType::common && rarity <= RarityType::exotic;
     return Engine::Color::Parse(hasColor ? COLORS[static_cast<int>(rarity)] : "#C5CFD1").value_or(Engine::Color{});
 }
