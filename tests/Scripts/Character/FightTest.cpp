@@ -177,6 +177,11 @@ TEST_F(Fight, TheFallenReturnFromThePoolAsNewOnEitherSide) {
     ASSERT_EQ(&field->Send(MELEE, ENEMY, {10, 0}), &unit);
     EXPECT_EQ(Health(unit), 200);
     EXPECT_TRUE(Is(unit, CharacterStateType::idle));
+    // The new skin is drawn in the pose of the new life at once, with nothing of the fall blending into it.
+    const auto& tracks = Figure(unit).State().Tracks();
+    EXPECT_EQ(Figure(unit).Skin(), "enemy");
+    EXPECT_TRUE(unit.CharacterSpineBridge()->IsPlayingAnimation("idle", 0));
+    EXPECT_TRUE(std::ranges::none_of(tracks, [](const auto& track) { return track.Previous != nullptr; }));
     WaitForWound(field->Send(DUMMY, ALLY, {5, 0}));
 }
 
