@@ -36,7 +36,8 @@ void JudgeAge(Judge& judge, const AgeRecord& age) {
 
     const auto ownAge = std::ranges::find(age.Battles, age.Age, &CampaignBattle::EnemyAge);
     judge.Expect(age.Breakthrough() != nullptr, fmt::format("the enemy of age {} was never beaten in it", age.Age));
-    judge.Expect(ownAge == age.Battles.end() || !ownAge->IsWon,
+    // The first battle teaches that soldiers win; the enemy of every later age teaches that upgrades matter.
+    judge.Expect(isFirst || ownAge == age.Battles.end() || !ownAge->IsWon,
                  fmt::format("the enemy of age {} fell at the first attempt", age.Age));
     for (const CampaignBattle& battle : age.Battles) {
         judge.Expect(
@@ -65,6 +66,7 @@ void JudgeFeatures(Judge& judge, const Chronicle& chronicle) {
 std::vector<std::string> MissedTargets(const Chronicle& chronicle) {
     Judge judge;
     if (const auto& battles = chronicle.Ages.front().Battles; !battles.empty()) {
+        judge.Expect(battles.front().IsWon, "the first battle was lost");
         judge.Within("seconds of the first battle", battles.front().Seconds, 0, 2 * MINUTE);
         judge.Expect(chronicle.FirstBattleBuysUpgrade, "the first battle's gold buys no upgrade");
     }
