@@ -303,4 +303,34 @@ TEST_F(CampaignBattle, TheFoodBonusComesWithTheSecondBattleAndIsFreeOnce) {
     EXPECT_NEAR(Food(), before + 2 * bonus, 1);
 }
 
+/// The game's own tables, as a new player meets them: the first battle is won by doing as the hand shows, and only so.
+class FirstBattle : public Testing::BattleTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FirstBattle, IsWonOnlyBySendingSoldiersWithinTwoMinutes) {
+    const bool sends = GetParam();
+    Start();
+    Fight();
+    const std::string card = "spawnCard1/claimBtn";
+    WaitUntil(
+        [&] {
+            if (sends && game->CanTap(card)) {
+                game->Tap(card);
+            }
+            return Shows(RESULT);
+        },
+        120);
+    WaitForModal(RESULT);
+    EXPECT_EQ(Shows("titleWin"), sends);
+
+    Tap("modal_campaign_result/closeBtn");
+    WaitForScreen("screen_main_menu");
+    if (sends) {
+        EXPECT_GE(Gold(), PlayerService::CampaignService().GetCurrentFoodCost().GetValueInInteger())
+            << "the gold buys the first upgrade";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, FirstBattle, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "SendingSoldiersWins" : "SendingNobodyLoses"; });
+
 }  // namespace
