@@ -91,7 +91,7 @@ TEST_F(CampaignBattle, AWinPaysForKillsAndTowerDamageAndOpensTheNextEnemy) {
     EXPECT_THAT(Events("battle_start"), SizeIs(1));
     EXPECT_THAT(Reported("win"), ElementsAre(WON));
     EXPECT_THAT(Reported("stage_id"), ElementsAre(1));
-    EXPECT_THAT(Reported("food_spent"), ElementsAre(1)) << "3 paid, less the 2 that the battle began with";
+    EXPECT_THAT(Reported("food_spent"), ElementsAre(3)) << "what the soldier cost, whatever the battle began with";
 }
 
 TEST_F(CampaignBattle, SendingNobodyLosesAndChangesNoProgress) {

@@ -94,12 +94,13 @@ protected:
                 PlayerService::DungeonService().GetLevelReached(GetParam())};
     }
 
-    std::vector<std::int64_t> Outcomes() const {
-        std::vector<std::int64_t> outcomes;
+    /// One field of each battle_end so far.
+    std::vector<std::int64_t> Reported(std::string_view field = "win") const {
+        std::vector<std::int64_t> values;
         for (const auto& event : Events("battle_end")) {
-            outcomes.push_back(event.Find("win")->As<std::int64_t>());
+            values.push_back(event.Find(field)->As<std::int64_t>());
         }
-        return outcomes;
+        return values;
     }
 
     int gemsBefore = 0;
@@ -132,7 +133,7 @@ TEST_P(DungeonPlay, AWinSpendsOneKeyPaysItsLevelAndOpensTheNextWhateverDiesAfter
     Inspect(Name() + "_won");
     CloseResult();
     EXPECT_THAT(Progress(), ElementsAre(1, 40, 2));
-    EXPECT_THAT(Outcomes(), ElementsAre(WON));
+    EXPECT_THAT(Reported(), ElementsAre(WON));
 }
 
 TEST_P(DungeonPlay, ALossCostsNothingEvenIfTheLastEnemyFallsAfterTheTower) {
@@ -146,7 +147,7 @@ TEST_P(DungeonPlay, ALossCostsNothingEvenIfTheLastEnemyFallsAfterTheTower) {
     Inspect(Name() + "_lost");
     CloseResult();
     EXPECT_THAT(Progress(), ElementsAre(2, 0, 1));
-    EXPECT_THAT(Outcomes(), ElementsAre(LOST));
+    EXPECT_THAT(Reported(), ElementsAre(LOST));
 }
 
 TEST_P(DungeonPlay, LeavingKeepsTheKeyButLeavingDuringTheVictoryPausePaysOnce) {
@@ -166,7 +167,8 @@ TEST_P(DungeonPlay, LeavingKeepsTheKeyButLeavingDuringTheVictoryPausePaysOnce) {
     game->Wait(3);
     EXPECT_FALSE(Shows(Result()));
     EXPECT_THAT(Progress(), ElementsAre(1, 40, 2));
-    EXPECT_THAT(Outcomes(), ElementsAre(QUIT, WON));
+    EXPECT_THAT(Reported(), ElementsAre(QUIT, WON));
+    EXPECT_THAT(Reported("food_spent"), ElementsAre(0, 0)) << "nobody was sent";
 }
 
 TEST_P(DungeonPlay, ALevelWithoutARewardShowsNoneAndItsResultWaitsForAnotherDialog) {

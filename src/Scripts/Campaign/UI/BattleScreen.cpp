@@ -45,7 +45,7 @@ void BattleScreen::Bind(Engine::Fields& fields) {
 }
 
 BattleScreen::FoodFigures BattleScreen::GetFoodForTracking() const {
-    return {.foodSpent = RoundHalfToEven(_totalFood - _foodHave), .foodRemaining = RoundHalfToEven(_foodHave)};
+    return {.foodSpent = _foodSpent, .foodRemaining = RoundHalfToEven(_foodHave)};
 }
 
 void BattleScreen::OnCheatFood(int food) {
@@ -69,7 +69,7 @@ void BattleScreen::OnEnable() {
 
 void BattleScreen::StartFood(int ageId) {
     _growth.Kill();
-    _totalFood = 0;
+    _foodSpent = 0;
     _isBattleFinish = false;
     foodFillImg->FillAmount = 0;
     SetFood(static_cast<float>(LoadResourceService::LoadCsv<CampaignConfigData>()->GetAgeFoodStart(ageId)));
@@ -134,7 +134,6 @@ void BattleScreen::CountFood() {
 
 void BattleScreen::OnFoodGrown() {
     foodFillImg->FillAmount = 0;
-    ++_totalFood;
     AddFood(1);
     MessageExtension::Pub(MessageId::food_collected, 1);
     CountFood();
@@ -147,6 +146,7 @@ void BattleScreen::OnCountFoodUpdate() {
 }
 
 void BattleScreen::OnCallSpawn(int foodNeed) {
+    _foodSpent += foodNeed;
     AddFood(-foodNeed);
 }
 

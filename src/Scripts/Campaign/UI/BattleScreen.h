@@ -18,7 +18,7 @@ namespace Campaign {
 class BattleScreen : public Orvane::Screen {
 public:
     struct FoodFigures {
-        /// What was produced, less what is left: negative while start food and bonuses are unspent.
+        /// What the cards paid for.
         int foodSpent = 0;
         int foodRemaining = 0;
     };
@@ -68,8 +68,8 @@ private:
     Engine::Ref<Engine::Image> foodFillImg;
     Engine::Ref<Engine::Text> foodValueTxt;
 
-    /// Produced so far, without start food and bonuses.
-    float _totalFood = 0;
+    /// Paid by the cards so far.
+    int _foodSpent = 0;
     float _foodHave = 0;
     bool _isBattleFinish = false;
     std::vector<Effect::EffectData> _foodProductionPassiveBuff;
