@@ -198,17 +198,45 @@ TEST_F(CampaignBattle, ClosingTheBoosterDialogBringsNoSecondResult) {
     }
 }
 
-TEST_F(CampaignBattle, TheFirstTowerToFallDecidesAndTheLosersLeaveUncounted) {
+struct Falls {
+    const char* Name;
+    /// The tower that falls first, and the seconds before the other falls too.
+    Character::CharacterType First;
+    double Seconds;
+    bool Won;
+};
+
+class CampaignBattleFalls : public CampaignBattle, public ::testing::WithParamInterface<Falls> {};
+
+TEST_P(CampaignBattleFalls, OnlyAWinOrTheEndOfTheDefeatPauseDecidesAndTheResultComesOnce) {
+    const Falls& falls = GetParam();
     FightWaves(NO_ENEMY_YET);
     SendSoldier();
-    Strike(Tower(Side::ally));
-    Strike(Tower(Side::enemy));
+    Strike(Tower(falls.First));
+    game->Wait(falls.Seconds);
+    Strike(Tower(falls.First == Side::ally ? Side::enemy : Side::ally));
     game->Wait(5);
     EXPECT_THAT(game->Modals(), ElementsAre(RESULT));
-    EXPECT_TRUE(Shows("titleLose"));
-    EXPECT_EQ(PlayerService::CampaignService().EnemyAgeReached(), 1);
-    EXPECT_THAT(Living(Side::ally), IsEmpty());
+    EXPECT_EQ(Shows("titleWin"), falls.Won);
+    EXPECT_EQ(PlayerService::CampaignService().EnemyAgeReached(), falls.Won ? 2 : 1);
+    if (!falls.Won) {
+        EXPECT_THAT(Living(Side::ally), IsEmpty()) << "the losers leave uncounted";
+    }
+    const int shown = std::stoi(game->TextOf("modal_campaign_result/goldEarnTxt"));
+    Tap("modal_campaign_result/closeBtn");
+    WaitForScreen("screen_main_menu");
+    game->Wait(3);
+    Start();
+    EXPECT_EQ(Earned(), shown);
+    EXPECT_THAT(Reported("win"), ElementsAre(falls.Won ? WON : LOST));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    , CampaignBattleFalls,
+    ::testing::Values(Falls{"EnemyTowerFallsInTheDefeatPause", Character::CharacterType::ally, 1, true},
+                      Falls{"EnemyTowerFallsAfterTheDefeat", Character::CharacterType::ally, 3, false},
+                      Falls{"OwnTowerFallsAfterTheWin", Character::CharacterType::enemy, 1, true}),
+    [](const auto& info) { return info.param.Name; });
 
 TEST_F(CampaignBattle, AWaveEndsWithItsBattle) {
     FightWaves(R"({"waveId": 1, "delayTime": 2, "characterId": 1, "number": 50})");

@@ -136,10 +136,26 @@ TEST_P(DungeonPlay, AWinSpendsOneKeyPaysItsLevelAndOpensTheNextWhateverDiesAfter
     EXPECT_THAT(Reported(), ElementsAre(WON));
 }
 
-TEST_P(DungeonPlay, ALossCostsNothingEvenIfTheLastEnemyFallsAfterTheTower) {
+TEST_P(DungeonPlay, TheLastEnemyFallingJustAfterTheTowerStillWins) {
     Enter();
     WaitForBothEnemies();
     Strike(Tower(Side::ally));
+    game->Wait(1);
+    KillEnemies();
+    WaitForModal(Result());
+    game->Wait(3);
+    EXPECT_THAT(game->Modals(), ElementsAre(Result()));
+    EXPECT_TRUE(Shows("titleWin"));
+    CloseResult();
+    EXPECT_THAT(Progress(), ElementsAre(1, 40, 2));
+    EXPECT_THAT(Reported(), ElementsAre(WON));
+}
+
+TEST_P(DungeonPlay, ALossCostsNothingEvenIfTheLastEnemyFallsAfterIt) {
+    Enter();
+    WaitForBothEnemies();
+    Strike(Tower(Side::ally));
+    game->Wait(2.5);
     KillEnemies();
     WaitForModal(Result());
     EXPECT_TRUE(Shows("titleLose"));

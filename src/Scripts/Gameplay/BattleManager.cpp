@@ -136,12 +136,17 @@ Engine::Vec2 BattleManager::SpawnPoint(CharacterType side) const {
     return (side == CharacterType::ally ? allySpawnPos : enemySpawnPos)->WorldPosition();
 }
 
+// The battle goes on for a moment after the ally's tower falls, and an enemy beaten in it is still a win. So a loss is
+// final only after that moment, a win at once, and whichever is final first is the one result.
 Engine::Task<> BattleManager::PlayEnding(bool isWin) {
-    if (std::exchange(_isDecided, true)) {
+    if (_isFinishGame || (!isWin && std::exchange(_isLosing, true))) {
         co_return;
     }
     if (!isWin) {
         co_await Engine::Delay(ENDING_SECONDS);
+        if (_isFinishGame) {
+            co_return;
+        }
     }
     _isFinishGame = true;
     _isWin = isWin;

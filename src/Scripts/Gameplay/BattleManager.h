@@ -17,8 +17,9 @@ namespace Gameplay {
 enum class BattleOutcome { lost, won, quit };
 
 /// What the campaign and both dungeons have in common: the ally tower and the units that the cards call, the list of
-/// the living, the battle clock, and the way a battle ends. The first side to be beaten decides it. Every wait of a
-/// manager is a routine, so nothing of a battle outlasts its scene.
+/// the living, the battle clock, and the way a battle ends. A win decides it at once; a loss only when the battle has
+/// gone on for a moment after the ally's tower fell, and nothing beat the enemy in it. Every wait of a manager is a
+/// routine, so nothing of a battle outlasts its scene.
 class BattleManager : public ManagerModeBase, public TimeManager::IUpdateInGameTime {
 public:
     void Bind(Engine::Fields& fields) override;
@@ -80,7 +81,8 @@ private:
     int _allyAgeId = 0;
     int _allyTowerInstanceId = 0;
     float _playTime = 0;
-    bool _isDecided = false;
+    /// The ally's tower has fallen, and the loss waits to become final.
+    bool _isLosing = false;
     bool _isFinishGame = false;
     bool _isWin = false;
     bool _isResultShown = false;
