@@ -141,6 +141,24 @@ TEST_F(ShopTest, ThePopupsFollowOneAnotherOnceARunAndTheSalesRunOutOnScreen) {
               16);
 }
 
+TEST_F(ShopTest, ASaleThatEndedWhileTheGameSleptLeavesAtOnceAndCannotBeTaken) {
+    AddSale("shop_gold_buff_3");
+    Open();
+    Tap("modal_packs_sale/closeBtn");
+    Pause();
+    Tap("packSaleBtn");
+    Pause();
+    ASSERT_THAT(game->Modals(), ElementsAre("modal_packs_sale"));
+
+    game->Skip(2 * HOUR);
+    game->Wait(1.5);
+    EXPECT_THAT(game->Modals(), IsEmpty());
+    EXPECT_FALSE(Shows("packSaleBtn"));
+    const int before = Gems();
+    EXPECT_EQ(ShopService().OnPurchaseShopSpecialPack("shop_gold_buff_3").LogicCode, SHOP_SPECIAL_PACK_NOT_ON_SALE);
+    EXPECT_EQ(Gems(), before);
+}
+
 TEST_F(ShopTest, ALaterSaleOfOneTypeGetsThePopupAndTheButtonAndMayHaveNoEnd) {
     AddSale("shop_gold_buff_3", {When("main_quest_claimed", 50)});
     AddSale("shop_gold_buff_3");

@@ -29,6 +29,7 @@ inline constexpr int SHOP_GEM_FREE_WATCH_AD_REACHED_LIMIT = 35;
 inline constexpr int SHOP_NOT_HAVE_FREE_GEM_DATA = 36;
 inline constexpr int SHOP_FIRST_PURCHASED_ALREADY_RECEIVED = 37;
 inline constexpr int SHOP_NOT_PURCHASED_ANY_PRODUCT = 38;
+inline constexpr int SHOP_SPECIAL_PACK_NOT_ON_SALE = 39;
 
 inline constexpr int GIFT_CODE_IS_EMPTY = 40;
 inline constexpr int GIFT_CODE_NOT_HAVE = 41;

@@ -67,10 +67,15 @@ void ShopService::OnPurchaseShopBuffGold(const std::string& gameProductId) {
     PushNotification(NotificationType::first_purchase_can_receive);
 }
 
-void ShopService::OnPurchaseShopSpecialPack(const std::string& gameProductId) {
-    Grant(gameProductId, GetAllShopSpecialPackData().at(gameProductId).GetRewards(), EarnSource::shop);
+Base::ResultCode ShopService::OnPurchaseShopSpecialPack(const std::string& gameProductId) {
+    const ShopSpecialPackCsv& pack = GetAllShopSpecialPackData().at(gameProductId);
+    if (!GetSpecialPackRemainTime(pack).IsOnSale) {
+        return {Base::LogicCode::SHOP_SPECIAL_PACK_NOT_ON_SALE};
+    }
+    Grant(gameProductId, pack.GetRewards(), EarnSource::shop);
     MessageExtension::Pub(MessageId::shop_special_pack_purchase_success);
     PushNotification(NotificationType::first_purchase_can_receive);
+    return {};
 }
 
 void ShopService::OnPurchaseShopGem(const std::string& gameProductId) {

@@ -39,7 +39,8 @@ public:
     // Each grants and shows an offer of its catalogue. None looks at the limit: that is up to the offer's card.
     void OnPurchaseShopPack(const std::string& gameProductId);
     void OnPurchaseShopBuffGold(const std::string& gameProductId);
-    void OnPurchaseShopSpecialPack(const std::string& gameProductId);
+    /// Refuses a special pack that is not on sale, since its card may have outlived the sale.
+    Base::ResultCode OnPurchaseShopSpecialPack(const std::string& gameProductId);
     void OnPurchaseShopGem(const std::string& gameProductId);
 
     SaleTime GetSpecialPackRemainTime(const ShopSpecialPackCsv& pack) const;

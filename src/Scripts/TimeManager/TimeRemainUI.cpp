@@ -3,6 +3,7 @@
 #include "Engine/Scene/Fields.h"
 #include "Engine/Ui/Text.h"
 #include "Scripts/TimeManager/TimeExtension.h"
+#include "Scripts/TimeManager/TimeService.h"
 #include "common/SingleBehaviour.h"
 
 #include <fmt/format.h>
@@ -23,6 +24,7 @@ void TimeRemainUI::InitData(TimeSpan remainTime, std::function<void()> onFinish,
     if (remainTime <= TimeSpan::zero()) {
         return;
     }
+    _endTime = TimeService::CurrentTime() + remainTime;
     _remainTime = remainTime;
     ShowRemainTime();
     _ticker = SingleBehaviour::Of<TimeUpdateService>();
@@ -30,11 +32,12 @@ void TimeRemainUI::InitData(TimeSpan remainTime, std::function<void()> onFinish,
 }
 
 // The actions are called through copies, since either may restart the countdown and so replace itself.
-void TimeRemainUI::UpdateRealTime(float dt) {
+void TimeRemainUI::UpdateRealTime(float) {
     if (!_ticker) {
         return;
     }
-    _remainTime -= TimeExtension::FromSeconds(dt);
+    // To the second, so that a frame's lateness of the tick does not make the label skip one.
+    _remainTime = std::chrono::round<std::chrono::seconds>(_endTime - TimeService::CurrentTime());
     const bool finished = _remainTime <= TimeSpan::zero();
     const std::function<void()> action = finished ? _onFinish : _onCountDownAction;
     if (finished) {

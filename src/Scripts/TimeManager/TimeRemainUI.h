@@ -13,12 +13,14 @@ class Text;
 
 namespace TimeManager {
 
-/// A countdown label. It ticks once a second of real time, and stops when it is disabled.
+/// A countdown label to a moment of the clock, such as a midnight or the end of a sale. It looks at the clock once a
+/// second of real time, so a sleep or a change of the clock shows at the next look; it stops when it is disabled.
 class TimeRemainUI final : public Engine::Component, public IUpdateInRealTime {
 public:
     void Bind(Engine::Fields& fields) override;
 
-    /// Starts or restarts the countdown; `onFinish` may do so too. With no time left it only stops the running one.
+    /// Starts or restarts the countdown to the moment `remainTime` from now; `onFinish` may do so too. With no time
+    /// left it only stops the running one.
     void InitData(TimeSpan remainTime, std::function<void()> onFinish = {}, bool showDay = false,
                   std::function<void()> onCountDown = {}, std::string title = "");
     TimeSpan RemainTime() const { return _remainTime; }
@@ -34,6 +36,7 @@ private:
 
     /// Empty while no countdown runs.
     Engine::Ref<TimeUpdateService> _ticker;
+    Engine::DateTime _endTime{};
     TimeSpan _remainTime{};
     std::function<void()> _onFinish;
     std::function<void()> _onCountDownAction;

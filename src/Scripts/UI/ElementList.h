@@ -3,6 +3,7 @@
 #include "Engine/Application.h"
 #include "Engine/Scene/Scene.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace UI {
@@ -20,6 +21,10 @@ public:
             }
         }
         return *_elements.emplace_back(Engine::App().Scene().Instantiate(sample, &parent));
+    }
+
+    bool IsAnyShown() const {
+        return std::ranges::any_of(_elements, [](const auto& element) { return element->Node().IsActiveSelf(); });
     }
 
     void HideAll() const {

@@ -144,6 +144,18 @@ TEST_F(TimeTest, ACountdownFinishesOnceAndCanRestartItselfFromItsEnd) {
     EXPECT_EQ(finishes, 1);
 }
 
+TEST_F(TimeTest, ACountdownFollowsTheClockThroughASleepOrAChangeOfTheTime) {
+    TimeRemainUI& countdown = MakeCountdown();
+    int finishes = 0;
+    countdown.InitData(10min, [&] { ++finishes; });
+    stage->Skip(4 * 60);
+    stage->Wait(1.5);
+    EXPECT_EQ(stage->TextOf("test_countdown"), " 05:59");
+    stage->Skip(6 * 60);
+    stage->Wait(1);
+    EXPECT_EQ(finishes, 1);
+}
+
 TEST_F(TimeTest, ACountdownThatIsHiddenNeverFinishes) {
     TimeRemainUI& countdown = MakeCountdown();
     countdown.InitData(2s, [] { ADD_FAILURE(); });

@@ -1,6 +1,7 @@
 #include "Scripts/Shop/UI/SpecialPackCards.h"
 
 #include "Engine/Scene/Fields.h"
+#include "Scripts/Orvane/Service/UIService.h"
 #include "Scripts/Player/PlayerService.h"
 #include "Scripts/Shop/ShopService.h"
 #include "Scripts/Shop/UI/ShopPackExtraDetail.h"
@@ -24,7 +25,10 @@ void ShopSpecialPackBase::ReloadData() {
 }
 
 void ShopSpecialPackBase::OnClickPurchase() {
-    PlayerService::ShopService().OnPurchaseShopSpecialPack(packData.gameProductId);
+    if (const int code = PlayerService::ShopService().OnPurchaseShopSpecialPack(packData.gameProductId).LogicCode) {
+        UIService::ShowLogicCode(code);
+        ReloadData();
+    }
 }
 
 void ShopSpecialPackBase::LoadRemainTime() {
@@ -34,7 +38,10 @@ void ShopSpecialPackBase::LoadRemainTime() {
         return;
     }
     if (const SaleTime sale = PlayerService::ShopService().GetSpecialPackRemainTime(packData); sale.IsOnSale) {
-        remainTimeUI->InitData(sale.Remaining, [this] { OnPackEndTime(); });
+        remainTimeUI->InitData(sale.Remaining, [this] {
+            OnPackEndTime();
+            OnSaleEnd.Invoke();
+        });
     } else {
         OnPackEndTime();
     }
@@ -49,8 +56,10 @@ void ShopSpecialPackElement::InitData(const ShopSpecialPackCsv& pack) {
     ShopPackExtraDetail::Replace(_extraDetail, Node(), "shop_special_pack_", packData);
 }
 
-void SpecialPackList::LoadSpecialPacks(const ShopSpecialPackBase& sample, Engine::SceneObject& parent,
-                                       FirstSales firstSales) {
+std::vector<Engine::Ref<ShopSpecialPackBase>> SpecialPackList::LoadSpecialPacks(const ShopSpecialPackBase& sample,
+                                                                                Engine::SceneObject& parent,
+                                                                                FirstSales firstSales) {
+    std::vector<Engine::Ref<ShopSpecialPackBase>> shown;
     const ShopService& shop = PlayerService::ShopService();
     for (const ShopSpecialPackCsv& pack : shop.Config().GetShopSpecialPacksWithOrder()) {
         const bool isListed = firstSales == FirstSales::listed || !pack.IsFirstSale();
@@ -58,8 +67,10 @@ void SpecialPackList::LoadSpecialPacks(const ShopSpecialPackBase& sample, Engine
             ShopSpecialPackBase& card = GetShopSpecialPackElement(sample, parent);
             card.InitData(pack);
             card.Node().SetActive(true);
+            shown.emplace_back(&card);
         }
     }
+    return shown;
 }
 
 ShopSpecialPackBase& SpecialPackList::GetShopSpecialPackElement(const ShopSpecialPackBase& sample,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Event.h"
 #include "Scripts/Shop/UI/OfferCard.h"
 #include "Scripts/UI/ElementList.h"
 
@@ -16,6 +17,9 @@ public:
     void Bind(Engine::Fields& fields) override;
     virtual void InitData(const ShopSpecialPackCsv& pack);
     void ReloadData();
+
+    /// The countdown has reached the end of the sale, and the card has hidden itself.
+    Engine::Event<> OnSaleEnd;
 
 protected:
     ShopSpecialPackCsv packData;
@@ -44,7 +48,10 @@ public:
     enum class FirstSales { listed, left_out };
 
     void HideAllSpecialShopPacks() const { _specialPacks.HideAll(); }
-    void LoadSpecialPacks(const ShopSpecialPackBase& sample, Engine::SceneObject& parent, FirstSales firstSales);
+    /// Gives the cards that it shows.
+    std::vector<Engine::Ref<ShopSpecialPackBase>> LoadSpecialPacks(const ShopSpecialPackBase& sample,
+                                                                   Engine::SceneObject& parent, FirstSales firstSales);
+    bool IsAnyShown() const { return _specialPacks.IsAnyShown(); }
 
 private:
     ShopSpecialPackBase& GetShopSpecialPackElement(const ShopSpecialPackBase& sample, Engine::SceneObject& parent);

@@ -18,6 +18,7 @@ void FirstSaleModal::OnCreate() {
     SaleModal::OnCreate();
     MessageExtension::Sub(this, MessageId::shop_special_pack_purchase_success,
                           &FirstSaleModal::OnSpecialPackPurchaseSuccess);
+    specialPackElement->OnSaleEnd.Add(this, &FirstSaleModal::OnClickClose);
 }
 
 void FirstSaleModal::LoadSpecialPack(SpecialPackType specialPackType) {
@@ -57,7 +58,17 @@ Engine::Task<> ModalPacksSale::Initialize(Orvane::Args) {
 
 void ModalPacksSale::LoadSpecialPacks() {
     _specialPacks.HideAllSpecialShopPacks();
-    _specialPacks.LoadSpecialPacks(*specialPackElement, *rectParentShopPack, SpecialPackList::FirstSales::left_out);
+    for (const auto& card : _specialPacks.LoadSpecialPacks(*specialPackElement, *rectParentShopPack,
+                                                           SpecialPackList::FirstSales::left_out)) {
+        card->OnSaleEnd.Remove(this);
+        card->OnSaleEnd.Add(this, &ModalPacksSale::OnSaleEnd);
+    }
+}
+
+void ModalPacksSale::OnSaleEnd() {
+    if (!_specialPacks.IsAnyShown()) {
+        OnClickClose();
+    }
 }
 
 }  // namespace Shop

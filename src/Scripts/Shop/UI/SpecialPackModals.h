@@ -6,7 +6,7 @@
 // The dialogs that show special packs.
 namespace Shop {
 
-/// Shows the first special pack of one type. It stays open when that has been taken.
+/// Shows the first special pack of one type. It stays open when that has been taken, and closes when its sale ends.
 class FirstSaleModal : public SaleModal {
 public:
     void Bind(Engine::Fields& fields) override;
@@ -31,7 +31,7 @@ public:
     Engine::Task<> Initialize(Orvane::Args args) override;
 };
 
-/// Lists the special packs on sale, but for the two first sales.
+/// Lists the special packs on sale, but for the two first sales. It closes when the last of their sales ends.
 class ModalPacksSale final : public SaleModal {
 public:
     void Bind(Engine::Fields& fields) override;
@@ -40,6 +40,7 @@ public:
 private:
     void OnCreate() override;
     void LoadSpecialPacks();
+    void OnSaleEnd();
 
     Engine::Ref<ShopSpecialPackBase> specialPackElement;
     Engine::Ref<Engine::SceneObject> rectParentShopPack;
