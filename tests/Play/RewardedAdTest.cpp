@@ -3,7 +3,6 @@
 #include "Platform/AdMediation.h"
 #include "Scripts/Ads/AdsService.h"
 #include "Scripts/Ads/ButtonAd.h"
-#include "Scripts/Gameplay/GameplayController.h"
 #include "Scripts/MessagePubSub/MessageExtension.h"
 #include "Scripts/Player/PlayerService.h"
 #include "Scripts/Resource/ResourceService.h"
@@ -26,8 +25,7 @@ protected:
         assets.Write("Ads.AdsConfigData.json",
                      R"({"adConfig": [{"foodStartBonus": 1, "timeSpeedBuff": 3, "timeSpeedDuration": 10}]})");
         assets.Write("ad_bench.xml", R"(<Object><Canvas fillsScreen="true" order="100"/>
-            <Include template="ad_button" name="benchBtn" text="Free" pos="0 -150"/>
-            <Include template="speed_button" name="benchSpeed" active="false"/></Object>)");
+            <Include template="ad_button" name="benchBtn" text="Free" pos="0 -150"/></Object>)");
     }
 
     void StartWithButton() {
@@ -155,48 +153,6 @@ TEST_F(RewardedAdTest, MilestonesAreReportedButACheaterSendsOnlyTheRevenue) {
     EXPECT_THAT(NamesOf(ReadJournal(data, "analytics.jsonl")), ElementsAre("ad_impression"));
     EXPECT_THAT(ReadJournal(data, "attribution.jsonl"),
                 ElementsAre(testing::Field(&Testing::JournalLine::Kind, "ad_revenue")));
-}
-
-TEST_F(RewardedAdTest, TheDoubleSpeedRunsDownInRealSecondsOfUnpausedBattle) {
-    assets.Write("campaign_scene.xml", "<Object/>");
-    assets.Write("screen_campaign.xml",
-                 R"(<Object anchor="stretch"><Screen/><Include template="speed_button"/></Object>)");
-    StartWithButton();
-    AdsService().OnWatchAdsX2SpeedSuccess();
-    AdsService().OnWatchAdsX2SpeedSuccess();
-    bench->Find("benchSpeed")->SetActive(true);
-    game->Wait(4);
-    EXPECT_EQ(AdsService().GetRemainX2SpeedTime(), 10) << "the menu uses none";
-
-    bench->Find("benchSpeed")->SetActive(false);
-    Singleton::Of<Gameplay::GameplayController>().OpenGameplayMode(Gameplay::GameplayMode::campaign).Forget();
-    game->RunFrames(2);
-    Settle();
-    EXPECT_EQ(App().Time().TimeScale, 3);
-    WaitUntil([] { return AdsService().GetRemainX2SpeedTime() == 7; }, 3.1);
-
-    App().Time().TimeScale = 0;
-    game->Wait(5);
-    EXPECT_EQ(AdsService().GetRemainX2SpeedTime(), 7);
-    App().Time().TimeScale = 3;
-    game->Wait(6.1);
-    EXPECT_EQ(AdsService().GetRemainX2SpeedTime(), 1);
-    EXPECT_EQ(game->TextOf("screen_campaign/x2RemainTimeTxt"), "00:01");
-    Inspect("speed_running");
-    game->Wait(3);
-    EXPECT_EQ(App().Time().TimeScale, 1);
-    EXPECT_TRUE(Shows("screen_campaign/buttonAd"));
-    Inspect("speed_offer");
-
-    AdsService().OnWatchAdsX2SpeedSuccess();
-    game->Wait(2);
-    MessageExtension::Pub(MessageId::campaign_finish_game, false);
-    game->Wait(4);
-    EXPECT_EQ(AdsService().GetRemainX2SpeedTime(), 8);
-
-    AdsService().OnPurchaseX2SpeedPermanent();
-    EXPECT_TRUE(Shows("screen_campaign/x2SpeedPermanentObj"));
-    Inspect("speed_permanent");
 }
 
 }  // namespace

@@ -11,8 +11,6 @@
 #include "Scripts/TimeManager/TimeExtension.h"
 #include "common/SingleBehaviour.h"
 
-#include <utility>
-
 namespace Ads {
 
 void AdX2SpeedButton::Bind(Engine::Fields& fields) {
@@ -27,7 +25,7 @@ void AdX2SpeedButton::OnCreate() {
     using MessagePubSub::MessageId;
     buttonAd->OnClick.Add(this, [] { UIService::OpenModal(UI::ModalType::modal_suggest_x2_permanent); });
     MessageExtension::Sub(this, MessageId::ads_x2_speed_change, &AdX2SpeedButton::ReloadData);
-    MessageExtension::Sub(this, MessageId::campaign_finish_game, &AdX2SpeedButton::OnCampaignFinishGame);
+    MessageExtension::Sub(this, MessageId::campaign_finish_game, &AdX2SpeedButton::StopCounting);
 }
 
 void AdX2SpeedButton::OnEnable() {
@@ -53,7 +51,7 @@ void AdX2SpeedButton::ReloadData() {
     }
     _remainTime = TimeExtension::FromSeconds(ads.GetRemainX2SpeedTime());
     x2RemainTimeTxt->SetText(TimeExtension::ToStringForDisplay(_remainTime));
-    // A hidden button hears the bus too, and must not count alongside the one that shows.
+    // A hidden button hears the bus too, and has nothing to show. In the menu the time waits for the next battle.
     if (IsActiveAndEnabled() &&
         Singleton::Of<Gameplay::GameplayController>().CurrentMode() != Gameplay::GameplayMode::none) {
         SingleBehaviour::Of<TimeManager::TimeUpdateService>().RegisterUpdateRealTime(this);
@@ -64,27 +62,12 @@ void AdX2SpeedButton::UpdateRealTime(float dt) {
     if (Engine::App().Time().TimeScale <= 0) {
         return;
     }
-    _saveTimer += dt;
-    if (_saveTimer >= AdConstant::TIME_CHECK) {
-        HandOverTime();
-    }
     _remainTime -= TimeExtension::FromSeconds(dt);
     x2RemainTimeTxt->SetText(TimeExtension::ToStringForDisplay(_remainTime));
 }
 
-void AdX2SpeedButton::OnCampaignFinishGame() {
-    if (_saveTimer > 0) {
-        HandOverTime();
-    }
-    StopCounting();
-}
-
 void AdX2SpeedButton::StopCounting() {
     SingleBehaviour::Of<TimeManager::TimeUpdateService>().RemoveUpdateRealTime(this);
-}
-
-void AdX2SpeedButton::HandOverTime() {
-    PlayerService::AdsService().UpdateTimeX2SpeedDuration(std::exchange(_saveTimer, 0.0f));
 }
 
 }  // namespace Ads

@@ -9,15 +9,10 @@ class Button;
 class Text;
 }  // namespace Engine
 
-namespace AdConstant {
-/// The seconds of double speed that are used before the time left is saved.
-inline constexpr float TIME_CHECK = 3;
-}  // namespace AdConstant
-
 namespace Ads {
 
-/// The speed control of the battle screens: an offer, a countdown while an ad's double speed lasts, or a badge when it
-/// is owned for good. It is what uses the time up, in real seconds of unpaused battle.
+/// The speed control of the main menu and the campaign screen: an offer, a countdown while an ad's double speed lasts,
+/// or a badge when it is owned for good. In a battle it counts along with the battle, which spends the time.
 class AdX2SpeedButton final : public Engine::Component, public TimeManager::IUpdateInRealTime {
 public:
     void Bind(Engine::Fields& fields) override;
@@ -29,8 +24,6 @@ private:
     void OnDisable() override;
     void ReloadData();
     void StopCounting();
-    void HandOverTime();
-    void OnCampaignFinishGame();
 
     Engine::Ref<Engine::Button> buttonAd;
     Engine::Ref<Engine::SceneObject> x2RunningObj;
@@ -38,8 +31,6 @@ private:
     Engine::Ref<Engine::SceneObject> x2SpeedPermanentObj;
 
     TimeManager::TimeSpan _remainTime{};
-    /// The seconds used that the service has not been told of yet.
-    float _saveTimer = 0;
 };
 
 }  // namespace Ads

@@ -1,10 +1,12 @@
 #include "Scripts/Ads/AdsService.h"
 
+#include "Scripts/Gameplay/GameplayController.h"
 #include "Scripts/LoadResource/LoadResourceService.h"
 #include "Scripts/MessagePubSub/MessageExtension.h"
 #include "Scripts/Player/Initialize.h"
 #include "Scripts/Tracking/Firebase/FirebaseAdsTracker.h"
 #include "common/SingleBehaviour.h"
+#include "common/Singleton.h"
 
 #include <algorithm>
 
@@ -43,8 +45,11 @@ void AdsService::UpdateTimeX2SpeedDuration(float dt) {
     }
 }
 
+// Only a battle runs at the speed-up; outside one the switch into the next battle applies it.
 void AdsService::ApplySpeed() {
-    SingleBehaviour::Of<Initialize>().SetTimeScale(GetCurrentX2SpeedTimeScale());
+    if (Gameplay::IsBattle(Singleton::Of<Gameplay::GameplayController>().CurrentMode())) {
+        SingleBehaviour::Of<Initialize>().SetTimeScale(GetCurrentX2SpeedTimeScale());
+    }
     MessageExtension::Pub(MessageId::ads_x2_speed_change);
 }
 

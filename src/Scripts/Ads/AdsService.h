@@ -25,9 +25,9 @@ public:
     /// The time scale that a battle runs at.
     float GetCurrentX2SpeedTimeScale() const;
 
-    /// Sets the time left to one ad's worth, and speeds the game up at once.
+    /// Sets the time left to one ad's worth, and speeds a running battle up at once.
     void OnWatchAdsX2SpeedSuccess();
-    /// Uses up `dt` seconds of the double speed, and ends it when none are left.
+    /// Uses up `dt` seconds of the double speed, and ends it when none are left. Every battle spends it.
     void UpdateTimeX2SpeedDuration(float dt);
     void OnIncrementAdRewardedShowNumber();
     /// The speed changes with the next battle.

@@ -2,6 +2,8 @@
 
 #include "Engine/Async/Waits.h"
 #include "Engine/Scene/Fields.h"
+#include "Scripts/Ads/AdConstant.h"
+#include "Scripts/Ads/AdsService.h"
 #include "Scripts/Campaign/CampaignConstant.h"
 #include "Scripts/Campaign/CampaignHelper.h"
 #include "Scripts/Campaign/UI/BattleScreen.h"
@@ -10,6 +12,7 @@
 #include "Scripts/MessagePubSub/MessageExtension.h"
 #include "Scripts/Orvane/Service/UIService.h"
 #include "Scripts/Player/Initialize.h"
+#include "Scripts/Player/PlayerService.h"
 #include "Scripts/Tracking/Firebase/FirebaseBattleTracker.h"
 #include "common/SingleBehaviour.h"
 
@@ -40,6 +43,18 @@ void BattleManager::UpdateInGameTime(float dt) {
     }
 }
 
+void BattleManager::UpdateRealTime(float dt) {
+    if (_isFinishGame || Engine::App().Time().TimeScale <= 0 ||
+        PlayerService::AdsService().GetRemainX2SpeedTime() <= 0) {
+        return;
+    }
+    // Saving every second would be too often.
+    _x2SpeedUnsaved += dt;
+    if (_x2SpeedUnsaved >= AdConstant::TIME_CHECK) {
+        HandOverX2SpeedTime();
+    }
+}
+
 void BattleManager::OnCreate() {
     ManagerModeBase::OnCreate();
     MessageExtension::Sub(this, MessageId::character_die, &BattleManager::OnCharacterDie);
@@ -47,7 +62,10 @@ void BattleManager::OnCreate() {
 }
 
 void BattleManager::OnCloseMode() {
-    SingleBehaviour::Of<TimeManager::TimeUpdateService>().RemoveUpdateInGameTime(this);
+    auto& ticker = SingleBehaviour::Of<TimeManager::TimeUpdateService>();
+    ticker.RemoveUpdateInGameTime(this);
+    ticker.RemoveUpdateRealTime(this);
+    HandOverX2SpeedTime();
 }
 
 void BattleManager::OpenField(int backgroundId, int allyAgeId) {
@@ -58,7 +76,9 @@ void BattleManager::OpenField(int backgroundId, int allyAgeId) {
          ++slot) {
         GameplayHelper::WarmCharacter(CampaignHelper::GetCharacterId(allyAgeId, slot));
     }
-    SingleBehaviour::Of<TimeManager::TimeUpdateService>().RegisterUpdateInGameTime(this);
+    auto& ticker = SingleBehaviour::Of<TimeManager::TimeUpdateService>();
+    ticker.RegisterUpdateInGameTime(this);
+    ticker.RegisterUpdateRealTime(this);
 }
 
 CharacterBridge& BattleManager::PlaceTower(int ageId, CharacterType side) {
@@ -150,6 +170,7 @@ Engine::Task<> BattleManager::PlayEnding(bool isWin) {
     }
     _isFinishGame = true;
     _isWin = isWin;
+    HandOverX2SpeedTime();
     OnFinishGame(isWin);
     // The frame in which the player pauses still runs, and must not start the clock again under the pause dialog.
     if (Engine::App().Time().TimeScale > 0) {
@@ -159,6 +180,12 @@ Engine::Task<> BattleManager::PlayEnding(bool isWin) {
         co_await Engine::Delay(ENDING_SECONDS);
     }
     PresentResult(isWin);
+}
+
+void BattleManager::HandOverX2SpeedTime() {
+    if (const float used = std::exchange(_x2SpeedUnsaved, 0.0f); used > 0) {
+        PlayerService::AdsService().UpdateTimeX2SpeedDuration(used);
+    }
 }
 
 Engine::Task<> BattleManager::OpenResultWhenFree(UI::ModalType dialog, float backDropAlpha, Orvane::Args args) {

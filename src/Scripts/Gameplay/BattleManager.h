@@ -19,11 +19,15 @@ enum class BattleOutcome { lost, won, quit };
 /// What the campaign and both dungeons have in common: the ally tower and the units that the cards call, the list of
 /// the living, the battle clock, and the way a battle ends. A win decides it at once; a loss only when the battle has
 /// gone on for a moment after the ally's tower fell, and nothing beat the enemy in it. Every wait of a manager is a
-/// routine, so nothing of a battle outlasts its scene.
-class BattleManager : public ManagerModeBase, public TimeManager::IUpdateInGameTime {
+/// routine, so nothing of a battle outlasts its scene. It is also what spends an ad's double speed: in real seconds,
+/// while the battle runs unpaused.
+class BattleManager : public ManagerModeBase,
+                      public TimeManager::IUpdateInGameTime,
+                      public TimeManager::IUpdateInRealTime {
 public:
     void Bind(Engine::Fields& fields) override;
     void UpdateInGameTime(float dt) final;
+    void UpdateRealTime(float dt) final;
 
 protected:
     /// Units appear this far above or below their spawn point.
@@ -77,6 +81,7 @@ private:
     Engine::Vec2 SpawnPoint(Character::CharacterType side) const;
     Engine::Task<> PlayEnding(bool isWin);
     Engine::Task<> OpenResultWhenFree(UI::ModalType dialog, float backDropAlpha, Orvane::Args args);
+    void HandOverX2SpeedTime();
 
     int _allyAgeId = 0;
     int _allyTowerInstanceId = 0;
@@ -86,6 +91,8 @@ private:
     bool _isFinishGame = false;
     bool _isWin = false;
     bool _isResultShown = false;
+    /// Seconds of double speed used that the ads service has not been told of yet.
+    float _x2SpeedUnsaved = 0;
 };
 
 }  // namespace Gameplay

@@ -34,10 +34,6 @@ ModeSetup SetupOf(GameplayMode mode) {
     return {SceneName::main_scene, ScreenType::screen_main_menu};
 }
 
-bool IsBattle(GameplayMode mode) {
-    return SetupOf(mode).Scene != SceneName::main_scene;
-}
-
 }  // namespace
 
 Engine::Task<> GameplayController::OpenGameplayMode(GameplayMode gameplayMode) {
