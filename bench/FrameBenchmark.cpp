@@ -10,16 +10,39 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <chrono>
 
 namespace {
 
+using Engine::EnumName;
+using Gameplay::GameplayMode;
+using UI::ActivityType;
+using UI::ModalType;
 using UI::ScreenType;
 
-/// A fresh game at its main menu, which remembers its longest frame and, apart from that, its longest draw list.
+constexpr float PIXELS_PER_UNIT = 0.5f;
+/// The frames after an opening call that count, which covers every opening animation.
+constexpr int OPENING_FRAMES = 30;
+/// The frames that the tutorials take to start after the main menu shows.
+constexpr int TUTORIAL_START = 15;
+
+/// A fresh game, drawn in every frame as a window would draw it, which remembers its longest frame of logic and drawing
+/// and, apart from that, its longest drawing.
 class TimedGame {
 public:
-    TimedGame() : _game(std::make_unique<Drive::Driver>(Drive::Options{.DataFolder = _folder})) { _game->Wait(3); }
+    /// Stops soon after the loading screen has given way to the main menu, once the tutorials have started.
+    TimedGame() : _game(std::make_unique<Drive::Driver>(Drive::Options{.DataFolder = _folder})) {
+        while (_game->Screen() != EnumName(ScreenType::screen_main_menu) || _game->IsInTransition()) {
+            Frame();
+            ++_loadingFrames;
+        }
+        for (int frame = 0; frame < TUTORIAL_START; ++frame) {
+            Frame();
+        }
+    }
     ~TimedGame() {
         _game.reset();
         remove_all(_folder);
@@ -29,68 +52,181 @@ public:
 
     /// `action` counts as a part of the frame, as a tap's handler would.
     void Frame(const std::function<void()>& action = [] {}) {
-        Measure(_longestFrame, [&] {
-            action();
-            _game->RunFrames(1);
-        });
-        Measure(_longestDrawing, [] {
-            Engine::App().Renderer().Draw(0.5f);
-            Engine::App().Renderer().Pages().TakeUploads();
-        });
+        const auto start = Clock::now();
+        action();
+        _game->RunFrames(1);
+        const auto drawing = Clock::now();
+        Engine::App().Renderer().Draw(PIXELS_PER_UNIT);
+        Engine::App().Renderer().Pages().TakeUploads();
+        _longestFrame = std::max(_longestFrame, Milliseconds(Clock::now() - start));
+        _longestDrawing = std::max(_longestDrawing, Milliseconds(Clock::now() - drawing));
     }
 
+    /// The opening call, and the frames after it.
+    void Open(const std::function<void()>& action) {
+        Forget();
+        Frame(action);
+        for (int frame = 1; frame < OPENING_FRAMES; ++frame) {
+            Frame();
+        }
+    }
+
+    /// Lets a transition end, untimed.
+    void Settle() {
+        for (int frame = 0; frame < 120 && _game->IsInTransition(); ++frame) {
+            _game->RunFrames(1);
+        }
+    }
+
+    int LoadingFrames() const { return _loadingFrames; }
     double LongestFrame() const { return _longestFrame; }
     void Forget() { _longestFrame = _longestDrawing = 0; }
 
     void Report(benchmark::State& state) const {
-        state.counters["longest_frame_ms"] = _longestFrame;
+        state.counters["longest_ms"] = _longestFrame;
         state.counters["longest_drawing_ms"] = _longestDrawing;
     }
 
 private:
-    template <class Work>
-    static void Measure(double& longest, Work work) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        longest = std::max(longest,
-                           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    using Clock = std::chrono::steady_clock;
+
+    static double Milliseconds(Clock::duration duration) {
+        return std::chrono::duration<double, std::milli>(duration).count();
     }
 
     std::filesystem::path _folder = std::filesystem::temp_directory_path() / "eleven-ages-frame-benchmark";
     std::unique_ptr<Drive::Driver> _game;
+    int _loadingFrames = 0;
     double _longestFrame = 0;
     double _longestDrawing = 0;
 };
 
-void OpenCampaign() {
-    Singleton::Of<Gameplay::GameplayController>().OpenGameplayMode(Gameplay::GameplayMode::campaign).Forget();
+void OpenMode(GameplayMode mode) {
+    Singleton::Of<Gameplay::GameplayController>().OpenGameplayMode(mode).Forget();
 }
 
-/// The first opening of a screen, with every item and pet owned.
-void OpeningAScreen(benchmark::State& state) {
-    const auto screen = static_cast<ScreenType>(state.range(0));
-    state.SetLabel(Engine::EnumName(screen));
+/// Every item and pet owned, so that their screens and dialogs show all that they can.
+void OwnEverything() {
+    for (int id = 1; id <= 28; ++id) {
+        PlayerService::ItemService().OnEarnItem(id, 1);
+        PlayerService::PetService().OnEarnPet((id + 1) / 2, 1);
+    }
+}
+
+/// From the start of the game to its main menu; `loading_s` is the time that the player waits, at 60 frames a second.
+void OpeningLoading(benchmark::State& state) {
+    state.SetLabel(EnumName(ScreenType::screen_loading));
     for (auto _ : state) {
         TimedGame game;
-        for (int id = 1; id <= 28; ++id) {
-            PlayerService::ItemService().OnEarnItem(id, 1);
-            PlayerService::PetService().OnEarnPet((id + 1) / 2, 1);
-        }
-        // Nothing has been drawn yet, so the first frame rasterises nothing ahead: that is drawing.
-        game.Frame(
-            [screen] { screen == ScreenType::screen_campaign ? OpenCampaign() : UIService::OpenScreen(screen); });
-        for (int frame = 0; frame < 30; ++frame) {
-            game.Frame();
-        }
+        game.Report(state);
+        state.counters["loading_s"] = game.LoadingFrames() / 60.0;
+    }
+}
+
+/// The first opening of a screen from the main menu; `opened` says whether it is on top at the end.
+void OpeningScreen(benchmark::State& state, ScreenType screen) {
+    state.SetLabel(EnumName(screen));
+    for (auto _ : state) {
+        TimedGame game;
+        OwnEverything();
+        game.Open([screen] { UIService::OpenScreen(screen); });
+        game.Report(state);
+        game.Settle();
+        state.counters["opened"] = game->Screen() == EnumName(screen);
+    }
+}
+
+/// The first opening of a dialog over the main menu, with no arguments; `opened` says whether it shows at the end.
+void OpeningModal(benchmark::State& state, ModalType modal) {
+    state.SetLabel(EnumName(modal));
+    for (auto _ : state) {
+        TimedGame game;
+        OwnEverything();
+        game.Open([modal] { UIService::OpenModal(modal); });
+        game.Report(state);
+        game.Settle();
+        state.counters["opened"] = std::ranges::count(game->Modals(), EnumName(modal)) > 0;
+    }
+}
+
+void OpeningActivity(benchmark::State& state, ActivityType activity) {
+    state.SetLabel(EnumName(activity));
+    for (auto _ : state) {
+        TimedGame game;
+        game.Open([activity] { UIService::OpenActivity(activity); });
         game.Report(state);
     }
 }
-BENCHMARK(OpeningAScreen)
-    ->Arg(static_cast<int>(ScreenType::screen_campaign))
-    ->DenseRange(static_cast<int>(ScreenType::screen_upgrades), static_cast<int>(ScreenType::screen_shop))
-    ->Arg(static_cast<int>(ScreenType::screen_pets))
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+
+/// The first frames of a battle: its scene, its screen and the figures of both sides. The argument is the age of both
+/// sides in a campaign battle, or 0 for a gem dungeon and -1 for a boss dungeon.
+void OpeningBattle(benchmark::State& state, int age) {
+    const GameplayMode mode = age > 0    ? GameplayMode::campaign
+                              : age == 0 ? GameplayMode::gem_dungeon
+                                         : GameplayMode::boss_dungeon;
+    const ScreenType screen = age > 0    ? ScreenType::screen_campaign
+                              : age == 0 ? ScreenType::screen_gem_dungeon
+                                         : ScreenType::screen_boss_dungeon;
+    state.SetLabel(EnumName(screen));
+    for (auto _ : state) {
+        TimedGame game;
+        if (age > 0) {
+            PlayerService::CampaignService().OnCheatAllyAge(age);
+            PlayerService::CampaignService().OnCheatEnemyAge(age);
+        }
+        game.Open([mode] { OpenMode(mode); });
+        game.Report(state);
+        game.Settle();
+        state.counters["opened"] = game->Screen() == EnumName(screen);
+    }
+}
+
+/// Names each case after its kind and view, as `OpeningModal/modal_pause`.
+template <class Value>
+void Register(const std::string& name, void (*run)(benchmark::State&, Value), Value value) {
+    benchmark::RegisterBenchmark(name.c_str(), [run, value](benchmark::State& state) { run(state, value); })
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+}
+
+template <class Type>
+void Register(const char* kind, void (*run)(benchmark::State&, Type), std::initializer_list<Type> views) {
+    for (const Type view : views) {
+        Register(fmt::format("Opening{}/{}", kind, EnumName(view)), run, view);
+    }
+}
+
+template <class Type>
+std::vector<Type> Members(Type first, Type last) {
+    std::vector<Type> members;
+    for (int value = static_cast<int>(first); value <= static_cast<int>(last); ++value) {
+        members.push_back(static_cast<Type>(value));
+    }
+    return members;
+}
+
+const bool REGISTERED = [] {
+    benchmark::RegisterBenchmark("OpeningLoading/screen_loading", OpeningLoading)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    Register("Screen", OpeningScreen,
+             {ScreenType::screen_upgrades, ScreenType::screen_items, ScreenType::screen_dungeons,
+              ScreenType::screen_shop, ScreenType::screen_pets});
+    for (const ModalType modal : Members(ModalType::modal_campaign_result, ModalType::modal_in_app_review)) {
+        if (modal != ModalType::modal_on_unlock_feature) {
+            Register("Modal", OpeningModal, {modal});
+        }
+    }
+    for (const ActivityType activity :
+         Members(ActivityType::activity_tutorial_dialog, ActivityType::activity_buff_functions)) {
+        Register("Activity", OpeningActivity, {activity});
+    }
+    for (const auto& [name, age] : {std::pair{"screen_campaign/age_1", 1}, std::pair{"screen_campaign/age_11", 11},
+                                    std::pair{"screen_gem_dungeon", 0}, std::pair{"screen_boss_dungeon", -1}}) {
+        Register(fmt::format("OpeningBattle/{}", name), OpeningBattle, age);
+    }
+    return true;
+}();
 
 /// A minute of a crowded campaign battle with its screen, from the moment that it has opened.
 void FightingABattle(benchmark::State& state) {
@@ -98,18 +234,15 @@ void FightingABattle(benchmark::State& state) {
         TimedGame game;
         PlayerService::CampaignService().OnCheatAllyAge(static_cast<int>(state.range(0)));
         PlayerService::CampaignService().OnCheatEnemyAge(static_cast<int>(state.range(0)));
-        game.Frame();
-        game.Frame(OpenCampaign);
+        game.Open([] { OpenMode(GameplayMode::campaign); });
+        state.counters["opening_ms"] = game.LongestFrame();
+        game.Forget();
         for (int frame = 0; frame < 3600 && game->Modals().empty(); ++frame) {
             game.Frame([frame] {
                 if (frame % 120 == 10) {
                     MessageExtension::Pub(MessagePubSub::MessageId::ally_call_spawn_character, 1 + frame / 120 % 3);
                 }
             });
-            if (frame == 5) {
-                state.counters["opening_ms"] = game.LongestFrame();
-                game.Forget();
-            }
         }
         game.Report(state);
     }

@@ -210,7 +210,8 @@ TEST_F(ItemsAndPets, ThePetIsRasterisedBeforeItIsCalled) {
     Engine::Renderer& renderer = Engine::App().Renderer();
     renderer.Draw(0.5f);
     Fight();
-    renderer.Draw(0.5f);
+    // What the battle warmed is on its way; a complete picture waits for it.
+    renderer.DrawComplete(0.5f);
     renderer.Pages().TakeUploads();
 
     MessageExtension::Pub(MessagePubSub::MessageId::ally_call_spawn_pet, 3);

@@ -1,3 +1,4 @@
+#include "Engine/Render/Renderer.h"
 #include "Scripts/Gameplay/GameplayController.h"
 #include "Scripts/Orvane/Service/UIService.h"
 #include "Scripts/Player/PlayerService.h"
@@ -79,6 +80,22 @@ TEST_F(StartUpTest, TheDriverAnswersBadCommandsWithAnError) {
     for (const char* line : {"", "dance", "wait soon", "wait -1", "tap nothing/here", "type settingBtn x", "touch 5"}) {
         EXPECT_EQ(nlohmann::json::parse(game->Execute(line))["ok"], false) << line;
     }
+}
+
+TEST_F(StartUpTest, AFrameDrawsWhatIsReadyAndACompletePictureWaitsForTheRest) {
+    Start();
+    Engine::Renderer& renderer = Engine::App().Renderer();
+    renderer.DrawComplete(0.5f);
+    UIService::OpenScreen(UI::ScreenType::screen_shop);
+    game->Wait(0.5);
+
+    const std::size_t hurried = renderer.Draw(0.5f).Vertices.size();
+    EXPECT_TRUE(renderer.Pages().IsRasterising());
+    const std::size_t complete = renderer.DrawComplete(0.5f).Vertices.size();
+    EXPECT_FALSE(renderer.Pages().IsRasterising());
+    EXPECT_LT(hurried, complete);
+    renderer.Pages().Finish();
+    EXPECT_EQ(renderer.Draw(0.5f).Vertices.size(), complete);
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ struct Bitmap {
 class Rasterizer {
 public:
     virtual ~Rasterizer() = default;
-    /// Stretches an SVG document over a bitmap of that size. Throws when the document cannot be drawn.
+    /// Stretches an SVG document over a bitmap of that size. Throws when the document cannot be drawn. Several threads
+    /// may call it at once.
     virtual Bitmap RenderPicture(const std::string& svg, int width, int height) = 0;
     /// A white glyph, grown by `outline` pixels on every side.
     virtual Bitmap RenderGlyph(char32_t character, int fontSize, int outline) = 0;

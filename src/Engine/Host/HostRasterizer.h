@@ -6,7 +6,8 @@
 
 namespace Engine {
 
-/// Draws SVG with librsvg and glyphs with SDL_ttf. It needs no window.
+/// Draws SVG with librsvg and glyphs with SDL_ttf. It needs no window. Each picture gets its own document and surface,
+/// so pictures may be drawn on several threads at once; glyphs only on the main one.
 class HostRasterizer final : public Rasterizer {
 public:
     /// Throws when the font is not installed.

@@ -138,7 +138,7 @@ void Window::Run(Application& application) {
         const float measured = std::chrono::duration<float>(now - std::exchange(previous, now)).count();
         // The timer's jitter would otherwise give some frames two fixed steps and others none.
         application.RunFrame(std::abs(measured - target) < target / 10 ? target : measured);
-        Draw(application);
+        Draw(application, false);
         SDL_RenderPresent(_surface->Renderer.get());
 
         due = std::max(due + std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<float>(target)),
@@ -183,13 +183,14 @@ bool Window::PollEvents(Application& application) {
     return true;
 }
 
-void Window::Draw(Application& application) {
+void Window::Draw(Application& application, bool complete) {
     SDL_Renderer* renderer = _surface->Renderer.get();
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
     const Letterbox box(width, height);
-    const DrawList& list = application.Renderer().Draw(box.Scale);
+    const DrawList& list =
+        complete ? application.Renderer().DrawComplete(box.Scale) : application.Renderer().Draw(box.Scale);
     _surface->UpdateTextures(application.Renderer().Pages());
 
     SDL_RenderSetViewport(renderer, nullptr);
@@ -211,7 +212,7 @@ void Window::Draw(Application& application) {
 }
 
 void Window::SaveScreenshot(Application& application, const std::filesystem::path& file) {
-    Draw(application);
+    Draw(application, true);
     SDL_Rect viewport;
     SDL_RenderGetViewport(_surface->Renderer.get(), &viewport);
     const Handle<cairo_surface_t, cairo_surface_destroy> image{

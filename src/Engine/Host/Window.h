@@ -22,7 +22,7 @@ public:
     void SetIcon(const Sprite& sprite, Rasterizer& rasterizer);
     /// Runs frames until the window is closed.
     void Run(Application& application);
-    /// Draws the scene as it stands into a PNG file. A window serves one application only.
+    /// Draws the scene as it stands into a PNG file, with every picture in it. A window serves one application only.
     void SaveScreenshot(Application& application, const std::filesystem::path& file);
 
     std::string Clipboard() override;
@@ -34,7 +34,8 @@ private:
 
     /// False when the player has closed the window.
     bool PollEvents(Application& application);
-    void Draw(Application& application);
+    /// A complete picture waits for whatever is still being rasterised.
+    void Draw(Application& application, bool complete);
 
     std::unique_ptr<Surface> _surface;
 };

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Math.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct Picture {
         int Generation;
         float Scale;
         Engine::Region Region;
+        /// Not 0 while a worker rasterises it; Region is empty until then.
+        std::uint64_t Job = 0;
+        Vec2 Pixels{0};
     };
 
     std::string Svg;

@@ -11,10 +11,24 @@ constexpr float SHARED_PAGE_PIXELS = 2048 * 2048;
 }  // namespace
 
 const DrawList& Renderer::Draw(float pixelsPerUnit) {
+    return Draw(pixelsPerUnit, false);
+}
+
+const DrawList& Renderer::DrawComplete(float pixelsPerUnit) {
+    Draw(pixelsPerUnit, true);
+    while (_pages.IsRasterising()) {
+        _pages.Finish();
+        Draw(pixelsPerUnit, true);
+    }
+    return _list;
+}
+
+const DrawList& Renderer::Draw(float pixelsPerUnit, bool complete) {
     if (std::exchange(_pixelsPerUnit, pixelsPerUnit) != pixelsPerUnit) {
-        _pages.Reset();
+        _pages.Drop();
     }
     DropStalePages();
+    _pages.BeginFrame(complete);
     _list.Vertices.clear();
     _list.Indices.clear();
     _list.Batches.clear();

@@ -11,9 +11,13 @@ public:
     explicit Renderer(Rasterizer& rasterizer) : _pages(rasterizer) {}
 
     /// The picture of the scene as it stands, at `pixelsPerUnit` pixels to a canvas unit.
+    /// What is still being rasterised is left out, or stands in at another size; so are the glyphs that do not fit
+    /// into the frame's time.
     const DrawList& Draw(float pixelsPerUnit);
-    /// Rasterises now what copies of a world template will show, so that their first appearance costs no time. Does
-    /// nothing in a run that draws nothing.
+    /// The same, but it waits for every picture that shows: for a screenshot, which must be complete.
+    const DrawList& DrawComplete(float pixelsPerUnit);
+    /// Starts to rasterise what copies of a world template will show, so that their first appearance costs no time.
+    /// Does nothing in a run that draws nothing.
     void Warm(const SceneObject& worldTemplate);
 
     TexturePages& Pages() { return _pages; }
@@ -22,6 +26,7 @@ public:
     Vec2 Camera{0};
 
 private:
+    const DrawList& Draw(float pixelsPerUnit, bool complete);
     void DropStalePages();
 
     TexturePages _pages;

@@ -2,12 +2,16 @@
 
 #include "Engine/Core/Log.h"
 
+#include <thread>
+
 #include <algorithm>
 
 namespace Engine {
 namespace {
 
 constexpr int PAGE_SIZE = 2048;
+/// What a frame may spend on glyphs, beside its logic and its drawing.
+constexpr auto GLYPH_TIME = std::chrono::milliseconds{4};
 constexpr float LARGEST_PICTURE = 4000;
 /// A bitmap with more pixels than this, such as a background, gets a page to itself.
 constexpr int LARGE_BITMAP = 400 * 400;
@@ -15,67 +19,87 @@ constexpr int LARGE_BITMAP = 400 * 400;
 constexpr float OVERSAMPLING = 2;
 constexpr float OVERSAMPLED_SIZE = 190;
 
-/// The given window of `source`; what lies outside it repeats the edge, or is transparent.
-Bitmap Window(const Bitmap& source, int left, int top, int width, int height, bool repeatEdge) {
-    Bitmap result{width, height, source.Left + left, source.Top + top, {}};
-    result.Pixels.reserve(static_cast<std::size_t>(width) * height);
-    for (int y = top; y < top + height; ++y) {
-        const int row = std::clamp(y, 0, source.Height - 1);
-        for (int x = left; x < left + width; ++x) {
-            const int column = std::clamp(x, 0, source.Width - 1);
-            const bool inside = row == y && column == x;
-            result.Pixels.push_back(inside || repeatEdge ? source.Pixels[row * source.Width + column] : 0);
-        }
-    }
-    return result;
-}
-
-/// Without its empty margins, but for one pixel that lets the edges fade out.
-Bitmap Trimmed(const Bitmap& source) {
-    int left = source.Width;
-    int right = -1;
-    int top = source.Height;
-    int bottom = -1;
-    for (int y = 0; y < source.Height; ++y) {
-        for (int x = 0; x < source.Width; ++x) {
-            if (source.Pixels[y * source.Width + x] != 0) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = y;
-            }
-        }
-    }
-    return right < 0 ? Bitmap{} : Window(source, left - 1, top - 1, right - left + 3, bottom - top + 3, false);
-}
-
 Vec2 Pixels(int x, int y) {
     return {static_cast<float>(x), static_cast<float>(y)};
 }
 
 }  // namespace
 
+TexturePages::TexturePages(Rasterizer& rasterizer, int workers)
+    : _rasterizer(rasterizer), _queue(rasterizer, workers) {}
+
+TexturePages::~TexturePages() = default;
+
 Region TexturePages::Get(const Picture& picture, float scale) {
+    const auto fits = [scale](const Picture::Raster& raster) {
+        return raster.Scale >= scale * 0.99f && raster.Scale <= scale * 1.2f;
+    };
+    const Picture::Raster* fallback = nullptr;
+    bool requested = false;
     for (const auto& raster : picture.Rasters) {
-        if (raster.Generation == _generation && raster.Scale >= scale * 0.99f && raster.Scale <= scale * 1.2f) {
-            return raster.Region;
+        if (raster.Job != 0) {
+            requested = requested || fits(raster);
+        } else if (raster.Generation == _generation) {
+            if (fits(raster)) {
+                return raster.Region;
+            }
+            // The closest size that there is stands in until the right one is ready.
+            if (!fallback || std::abs(raster.Scale - scale) < std::abs(fallback->Scale - scale)) {
+                fallback = &raster;
+            }
         }
     }
-    std::erase_if(picture.Rasters, [this](const auto& raster) { return raster.Generation != _generation; });
+    const Region standIn = fallback ? fallback->Region : Region{};
+    if (!requested) {
+        std::erase_if(picture.Rasters,
+                      [this](const auto& raster) { return raster.Job == 0 && raster.Generation != _generation; });
+        Request(picture, scale);
+    }
+    return standIn;
+}
 
+void TexturePages::Request(const Picture& picture, float scale) {
     const Vec2 size = picture.Box.Size();
     const float longest = std::max(size.x, size.y) * scale;
     const float factor = longest <= OVERSAMPLED_SIZE ? OVERSAMPLING : std::min(1.0f, LARGEST_PICTURE / longest);
     const Vec2 pixels = glm::max(glm::round(size * scale * factor), 1.0f);
+    const std::uint64_t job = ++_lastJob;
+    picture.Rasters.push_back({_generation, scale, {}, job, pixels});
+    _waiting.emplace(job, &picture);
+    _queue.Submit({job, picture.Svg, static_cast<int>(pixels.x), static_cast<int>(pixels.y), picture.Trim});
+}
 
-    Bitmap bitmap;
-    Log::Guard([&] {
-        bitmap = _rasterizer.RenderPicture(picture.Svg, static_cast<int>(pixels.x), static_cast<int>(pixels.y));
-    });
-    Region region = Place(picture.Trim ? Trimmed(bitmap) : bitmap);
-    region.Box = {picture.Box.At(region.Box.Min / pixels), picture.Box.At(region.Box.Max / pixels)};
-    picture.Rasters.push_back({_generation, scale, region});
-    return region;
+void TexturePages::PlaceFinished() {
+    for (auto& [job, padded, error] : _queue.TakeFinished()) {
+        const auto waiting = _waiting.find(job);
+        if (waiting == _waiting.end()) {
+            continue;
+        }
+        const Picture& picture = *waiting->second;
+        _waiting.erase(waiting);
+        const auto raster = std::ranges::find(picture.Rasters, job, &Picture::Raster::Job);
+        if (raster == picture.Rasters.end()) {
+            continue;
+        }
+        if (error) {
+            Log::Exception(error);
+        }
+        Region region = Place(std::move(padded));
+        const Vec2 pixels = raster->Pixels;
+        region.Box = {picture.Box.At(region.Box.Min / pixels), picture.Box.At(region.Box.Max / pixels)};
+        *raster = {_generation, raster->Scale, region, 0, pixels};
+    }
+}
+
+void TexturePages::BeginFrame(bool complete) {
+    _glyphDeadline =
+        complete ? std::chrono::steady_clock::time_point::max() : std::chrono::steady_clock::now() + GLYPH_TIME;
+    PlaceFinished();
+}
+
+void TexturePages::Finish() {
+    _queue.WaitIdle();
+    PlaceFinished();
 }
 
 Region TexturePages::Glyph(char32_t character, int fontSize, int outline) {
@@ -83,7 +107,10 @@ Region TexturePages::Glyph(char32_t character, int fontSize, int outline) {
     if (const auto found = _glyphs.find(key); found != _glyphs.end()) {
         return found->second;
     }
-    return _glyphs[key] = Place(Trimmed(_rasterizer.RenderGlyph(character, fontSize, outline)));
+    if (std::chrono::steady_clock::now() > _glyphDeadline) {
+        return {};
+    }
+    return _glyphs[key] = Place(Padded(Trimmed(_rasterizer.RenderGlyph(character, fontSize, outline))));
 }
 
 Region TexturePages::White(int near) {
@@ -104,6 +131,16 @@ void TexturePages::Reset() {
     _sharedPage = -1;
 }
 
+void TexturePages::Drop() {
+    for (const std::uint64_t job : _queue.CancelQueued()) {
+        if (const auto waiting = _waiting.find(job); waiting != _waiting.end()) {
+            std::erase_if(waiting->second->Rasters, [job](const auto& raster) { return raster.Job == job; });
+            _waiting.erase(waiting);
+        }
+    }
+    Reset();
+}
+
 std::size_t TexturePages::PixelCount() const {
     std::size_t count = 0;
     for (const Page& page : _pages) {
@@ -112,12 +149,12 @@ std::size_t TexturePages::PixelCount() const {
     return count;
 }
 
-Region TexturePages::Place(const Bitmap& bitmap) {
-    if (bitmap.Pixels.empty()) {
+Region TexturePages::Place(Bitmap padded) {
+    if (padded.Pixels.empty()) {
         return {};
     }
-    // The repeated edge keeps neighbours on the page from bleeding in.
-    Bitmap padded = Window(bitmap, -1, -1, bitmap.Width + 2, bitmap.Height + 2, true);
+    const Vec2 size = Pixels(padded.Width - 2, padded.Height - 2);
+    const Vec2 offset = Pixels(padded.Left + 1, padded.Top + 1);
     int page = static_cast<int>(_pages.size());
     if (padded.Width * padded.Height > LARGE_BITMAP || std::max(padded.Width, padded.Height) > PAGE_SIZE / 2) {
         _pages.push_back({padded.Width, padded.Height});
@@ -128,10 +165,8 @@ Region TexturePages::Place(const Bitmap& bitmap) {
         padded.Left = std::exchange(shelf.Used, shelf.Used + padded.Width);
         padded.Top = shelf.Top;
     }
-    const Vec2 size = Pixels(bitmap.Width, bitmap.Height);
     const Vec2 corner = Pixels(padded.Left + 1, padded.Top + 1);
     const Vec2 pageSize = Pixels(_pages[page].Width, _pages[page].Height);
-    const Vec2 offset = Pixels(bitmap.Left, bitmap.Top);
     _uploads.push_back({page, std::move(padded)});
     return {page, {corner / pageSize, (corner + size) / pageSize}, {offset, offset + size}};
 }
@@ -147,6 +182,10 @@ TexturePages::Shelf& TexturePages::FindShelf(int width, int height) {
         AddSharedPage();
     }
     return _shelves.emplace_back(Shelf{_sharedPage, std::exchange(_freeTop, _freeTop + shelfHeight), shelfHeight, 0});
+}
+
+int TexturePages::DefaultWorkers() {
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 4);
 }
 
 void TexturePages::AddSharedPage() {

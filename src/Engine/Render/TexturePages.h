@@ -2,7 +2,9 @@
 
 #include "Engine/Core/Devices.h"
 #include "Engine/Render/Picture.h"
+#include "Engine/Render/RasterQueue.h"
 
+#include <chrono>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -11,6 +13,10 @@ namespace Engine {
 
 /// Rasterises pictures and glyphs on first use and packs them onto a few shared textures, so that a frame takes few
 /// draw calls. The host copies the pending uploads to the real textures before it draws.
+///
+/// Pictures are rasterised on worker threads: until a picture is ready at the size asked, the closest size that is
+/// ready stands in, or nothing. Only glyphs, which are small, are rasterised on the spot, and only for a few
+/// milliseconds in a frame: a text that needs more shows in the next frames.
 class TexturePages {
 public:
     struct Page {
@@ -23,16 +29,31 @@ public:
         Bitmap Pixels;
     };
 
-    explicit TexturePages(Rasterizer& rasterizer) : _rasterizer(rasterizer) {}
+    /// With no workers, pictures wait for Finish.
+    explicit TexturePages(Rasterizer& rasterizer, int workers = DefaultWorkers());
+    TexturePages(const TexturePages&) = delete;
+    TexturePages& operator=(const TexturePages&) = delete;
+    ~TexturePages();
 
-    /// The picture at no less than `scale` pixels a unit.
+    /// The picture at no less than `scale` pixels a unit once it is ready; a stand-in or nothing before. The picture
+    /// must outlive the pages, as assets do.
     Region Get(const Picture& picture, float scale);
+    /// Empty once the frame's time for glyphs is up.
     Region Glyph(char32_t character, int fontSize, int outline);
     /// Plain white, from the page `near` when that has some.
     Region White(int near);
 
-    /// Forgets everything; the host sees a new Generation and drops its textures.
+    /// Starts the time for glyphs of a frame, which a complete picture does without, and puts on the pages what the
+    /// workers have finished since the last frame.
+    void BeginFrame(bool complete);
+    /// Waits for every picture asked for so far, and places it.
+    void Finish();
+    bool IsRasterising() const { return !_waiting.empty(); }
+
+    /// Forgets everything; the host sees a new Generation and drops its textures. Pictures on their way are kept.
     void Reset();
+    /// Resets, and gives up the pictures that no worker has started, which were asked for at the old size.
+    void Drop();
     int Generation() const { return _generation; }
     const std::vector<Page>& Pages() const { return _pages; }
     int SharedPageCount() const { return static_cast<int>(_whites.size()); }
@@ -47,7 +68,12 @@ private:
         int Used;
     };
 
-    Region Place(const Bitmap& bitmap);
+    void Request(const Picture& picture, float scale);
+    void PlaceFinished();
+    /// Takes a padded bitmap.
+    Region Place(Bitmap padded);
+    /// Half the cores, for the rest of the frame and the graphics driver, but no more than art often needs at once.
+    static int DefaultWorkers();
     Shelf& FindShelf(int width, int height);
     void AddSharedPage();
 
@@ -61,6 +87,11 @@ private:
     int _sharedPage = -1;
     std::unordered_map<std::uint64_t, Region> _glyphs;
     std::vector<Upload> _uploads;
+    std::chrono::steady_clock::time_point _glyphDeadline = std::chrono::steady_clock::time_point::max();
+    std::uint64_t _lastJob = 0;
+    std::unordered_map<std::uint64_t, const Picture*> _waiting;
+    /// Last, so that its workers stop first.
+    RasterQueue _queue;
 };
 
 }  // namespace Engine

@@ -37,7 +37,7 @@ protected:
 
     /// How far the figure is drawn to the right of its object, in world units.
     static float DrawnOffset() {
-        const auto& corners = App().Renderer().Draw(1).Vertices;
+        const auto& corners = App().Renderer().DrawComplete(1).Vertices;
         return ((corners.at(0).Position.x + corners.at(1).Position.x) - CANVAS_SIZE.x) / 2 /
                CANVAS_UNITS_PER_WORLD_UNIT;
     }

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "Engine/Core/Devices.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <stop_token>
+#include <thread>
+#include <vector>
+
+namespace Engine {
+
+/// Rasterises pictures on worker threads, so that the first sight of a screen's art costs the frame nothing. A worker
+/// only ever touches the job that it has taken and the bitmap that it makes; both change hands under the one mutex.
+class RasterQueue {
+public:
+    struct Job {
+        std::uint64_t Id = 0;
+        std::string Svg;
+        int Width = 0;
+        int Height = 0;
+        /// Whether empty margins are cut off.
+        bool Trim = false;
+    };
+    struct Done {
+        std::uint64_t Id = 0;
+        /// Ready for a page: trimmed when asked, and grown by one pixel that repeats the edge.
+        Bitmap Padded;
+        /// Set instead when the rasteriser threw.
+        std::exception_ptr Error;
+    };
+
+    /// The rasteriser's RenderPicture must allow calls from several threads at once. With no threads, jobs wait for
+    /// WaitIdle.
+    RasterQueue(Rasterizer& rasterizer, int threads);
+    RasterQueue(const RasterQueue&) = delete;
+    RasterQueue& operator=(const RasterQueue&) = delete;
+    /// Lets the running jobs end, drops the rest and joins the workers.
+    ~RasterQueue();
+
+    void Submit(Job job);
+    /// What has been finished since the last call, oldest job first.
+    std::vector<Done> TakeFinished();
+    /// Drops the jobs that no worker has started, and gives their ids.
+    std::vector<std::uint64_t> CancelQueued();
+    /// Blocks until every job submitted so far is finished, working on them meanwhile.
+    void WaitIdle();
+
+private:
+    void Work(const std::stop_token& stop);
+    /// Takes the oldest queued job, and runs it with the lock released.
+    void RunOne(std::unique_lock<std::mutex>& lock);
+
+    Rasterizer& _rasterizer;
+    std::mutex _mutex;
+    std::condition_variable_any _wake;
+    std::condition_variable _idle;
+    std::deque<Job> _queued;
+    std::vector<Done> _finished;
+    int _running = 0;
+    /// Last, so that the workers stop before what they use is gone.
+    std::vector<std::jthread> _workers;
+};
+
+/// Without its empty margins, but for one pixel that lets the edges fade out.
+Bitmap Trimmed(const Bitmap& source);
+/// Grown by one pixel on every side that repeats the edge, which keeps neighbours on a page from bleeding in. Left and
+/// Top move with it.
+Bitmap Padded(const Bitmap& source);
+
+}  // namespace Engine
