@@ -65,6 +65,10 @@ void Application::RunFrame(float seconds) {
     _scheduler->EndOrphans();
     _scene->FreeDestroyed();
     _scene->Run(Phase::layout);
+    // A run that draws nothing, such as a test, has no frame to keep smooth and would only be slowed down.
+    if (_renderer->IsDrawing()) {
+        _assets->ReadAheadStep();
+    }
 }
 
 void Application::Store(std::size_t slot, std::shared_ptr<void> instance) {

@@ -92,6 +92,29 @@ Object& AssetStore::Read(const std::string& key, const fs::path& file) {
     return *_owned.emplace_back(std::move(text));
 }
 
+void AssetStore::ReadAhead(int frames) {
+    _ahead.clear();
+    for (const auto& [key, file] : _files) {
+        if (file.extension() != ".ogg" && !_loaded.contains(key)) {
+            _ahead.push_back(key);
+        }
+    }
+    std::ranges::reverse(_ahead);
+    _aheadPerFrame = (_ahead.size() + frames - 1) / std::max(frames, 1);
+}
+
+void AssetStore::ReadAheadStep() {
+    for (std::size_t i = 0; i < _aheadPerFrame && !_ahead.empty(); ++i) {
+        const std::string key = std::move(_ahead.back());
+        _ahead.pop_back();
+        try {
+            LoadAny(key);
+        } catch (const std::exception&) {
+            // Reported where the asset is used, which the player may never reach.
+        }
+    }
+}
+
 Sprite* AssetStore::FindSprite(std::string_view path) {
     const auto slash = path.rfind('/');
     if (slash == std::string_view::npos) {

@@ -75,6 +75,13 @@ public:
     void Release(AssetRequest& request);
     int OpenRequests() const { return _openRequests; }
 
+    bool IsRead(std::string_view key) const { return _loaded.contains(key); }
+    /// Reads every asset but the sounds over the coming frames, an even share in each, so that no view, atlas or figure
+    /// is read at its first use, in the middle of an opening. What cannot be read is left to its first use to report.
+    void ReadAhead(int frames);
+    /// This frame's share of the reading ahead; the application calls it once a frame in a run that draws.
+    void ReadAheadStep();
+
     /// Raised with the atlas part of a sprite path that is no asset key; a listener answers through the callback.
     Event<const std::string&, const std::function<void(Ref<Atlas>)>&> AtlasRequested;
 
@@ -88,6 +95,9 @@ private:
     std::map<std::string, Object*, std::less<>> _loaded;
     std::vector<std::unique_ptr<Object>> _owned;
     std::vector<std::string> _reading;
+    /// Last first.
+    std::vector<std::string> _ahead;
+    std::size_t _aheadPerFrame = 0;
     int _openRequests = 0;
 };
 

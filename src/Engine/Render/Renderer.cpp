@@ -44,7 +44,7 @@ const DrawList& Renderer::Draw(float pixelsPerUnit, bool complete) {
 }
 
 void Renderer::Warm(const SceneObject& worldTemplate) {
-    if (_pixelsPerUnit == 0) {
+    if (!IsDrawing()) {
         return;
     }
     DropStalePages();

@@ -21,6 +21,8 @@ public:
     void Warm(const SceneObject& worldTemplate);
 
     TexturePages& Pages() { return _pages; }
+    /// Whether anything has been drawn in this run.
+    bool IsDrawing() const { return _pixelsPerUnit != 0; }
 
     /// The world position in the middle of the canvas.
     Vec2 Camera{0};

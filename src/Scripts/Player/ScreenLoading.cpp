@@ -1,5 +1,7 @@
 #include "Scripts/Player/ScreenLoading.h"
 
+#include "Engine/Application.h"
+#include "Engine/Assets/AssetStore.h"
 #include "Engine/Async/Waits.h"
 #include "Scripts/Player/Initialize.h"
 #include "Scripts/Player/PlayerService.h"
@@ -7,6 +9,9 @@
 #include "common/SingleBehaviour.h"
 
 namespace Player {
+namespace {
+constexpr int READ_AHEAD_FRAMES = 60;
+}  // namespace
 
 Engine::Task<> ScreenLoading::Initialize(Orvane::Args) {
     LoadGame().Forget();
@@ -14,6 +19,8 @@ Engine::Task<> ScreenLoading::Initialize(Orvane::Args) {
 }
 
 Engine::Task<> ScreenLoading::LoadGame() {
+    // The screen stands for two seconds anyway; reading the assets in its first spares each first opening later on.
+    Engine::App().Assets().ReadAhead(READ_AHEAD_FRAMES);
     co_await Engine::Delay(1);
     for (PlayerServiceBase* service : PlayerService::AllServices()) {
         service->ReloadPlayerCollection();

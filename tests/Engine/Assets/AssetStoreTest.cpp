@@ -27,6 +27,27 @@ TEST_F(AssetStoreTest, KeysAreUniqueWithinAFolderAndALaterFolderWins) {
     EXPECT_THROW(AssetStore{{later.Path() / "absent"}}, ContentError);
 }
 
+TEST_F(AssetStoreTest, ReadingAheadSharesAllButTheSoundsOutOverTheFramesAndLeavesErrorsToTheirFirstUse) {
+    const Testing::TempFolder own;
+    own.Write("a.xml", "<Object/>");
+    own.Write("b.xml", "<Object>");
+    own.Write("c.json", "[]");
+    own.Write("d.ogg", "");
+    Boot();
+    AssetStore store({own.Path()});
+    store.ReadAhead(2);
+    store.ReadAheadStep();
+    EXPECT_TRUE(store.IsRead("a"));
+    EXPECT_FALSE(store.IsRead("b"));
+    EXPECT_FALSE(store.IsRead("c"));
+    store.ReadAheadStep();
+    store.ReadAheadStep();
+    EXPECT_TRUE(store.IsRead("c"));
+    EXPECT_FALSE(store.IsRead("d"));
+    EXPECT_THAT(TakeLog(LogLevel::exception), testing::IsEmpty());
+    EXPECT_THROW(store.Require<SceneObject>("b"), ContentError);
+}
+
 TEST_F(AssetStoreTest, AnAsynchronousLoadReportsItsOutcomeInTheNextFrame) {
     assets.Write("test_sound.xml", "<Object/>");
     assets.Write("test_broken.xml", "<Object>");
