@@ -25,7 +25,12 @@ const DrawList& Renderer::DrawComplete(float pixelsPerUnit) {
 
 const DrawList& Renderer::Draw(float pixelsPerUnit, bool complete) {
     if (std::exchange(_pixelsPerUnit, pixelsPerUnit) != pixelsPerUnit) {
-        _pages.Drop();
+        // What no worker has started was asked for at the old size. What the pages hold stands in, blurred, until the
+        // new size is ready, unless they are full.
+        _pages.GiveUpQueued();
+        if (ArePagesFull()) {
+            _pages.Reset();
+        }
     }
     DropStalePages();
     _pages.BeginFrame(complete);
@@ -60,14 +65,15 @@ void Renderer::Warm(const SceneObject& worldTemplate) {
 // each, and memory would grow with every age seen.
 void Renderer::DropStalePages() {
     const int loadCount = App().Scene().LoadCount();
-    if (std::exchange(_sceneLoadCount, loadCount) == loadCount) {
-        return;
-    }
-    const float budget =
-        SHARED_PAGE_PIXELS + KEPT_CANVASES * CANVAS_SIZE.x * CANVAS_SIZE.y * _pixelsPerUnit * _pixelsPerUnit;
-    if (_pages.SharedPageCount() > 1 || static_cast<float>(_pages.PixelCount()) > budget) {
+    if (std::exchange(_sceneLoadCount, loadCount) != loadCount && ArePagesFull()) {
         _pages.Reset();
     }
+}
+
+bool Renderer::ArePagesFull() const {
+    const float budget =
+        SHARED_PAGE_PIXELS + KEPT_CANVASES * CANVAS_SIZE.x * CANVAS_SIZE.y * _pixelsPerUnit * _pixelsPerUnit;
+    return _pages.SharedPageCount() > 1 || static_cast<float>(_pages.PixelCount()) > budget;
 }
 
 }  // namespace Engine

@@ -30,6 +30,8 @@ public:
 private:
     const DrawList& Draw(float pixelsPerUnit, bool complete);
     void DropStalePages();
+    /// Whether the pages hold more than a scene should start with.
+    bool ArePagesFull() const;
 
     TexturePages _pages;
     DrawOrder _order;

@@ -131,14 +131,13 @@ void TexturePages::Reset() {
     _sharedPage = -1;
 }
 
-void TexturePages::Drop() {
+void TexturePages::GiveUpQueued() {
     for (const std::uint64_t job : _queue.CancelQueued()) {
         if (const auto waiting = _waiting.find(job); waiting != _waiting.end()) {
             std::erase_if(waiting->second->Rasters, [job](const auto& raster) { return raster.Job == job; });
             _waiting.erase(waiting);
         }
     }
-    Reset();
 }
 
 std::size_t TexturePages::PixelCount() const {

@@ -52,8 +52,8 @@ public:
 
     /// Forgets everything; the host sees a new Generation and drops its textures. Pictures on their way are kept.
     void Reset();
-    /// Resets, and gives up the pictures that no worker has started, which were asked for at the old size.
-    void Drop();
+    /// Gives up the pictures that no worker has started, such as those of a size that is no longer drawn.
+    void GiveUpQueued();
     int Generation() const { return _generation; }
     const std::vector<Page>& Pages() const { return _pages; }
     int SharedPageCount() const { return static_cast<int>(_whites.size()); }

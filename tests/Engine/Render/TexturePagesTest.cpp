@@ -68,22 +68,22 @@ TEST_F(TexturePagesTest, TheClosestSizeThatIsReadyStandsInUntilTheRightOneIs) {
     EXPECT_EQ(rasterizer.Pictures, 3);
 }
 
-TEST_F(TexturePagesTest, AResetKeepsWhatIsOnItsWayAndADropGivesItUp) {
+TEST_F(TexturePagesTest, AResetKeepsWhatIsOnItsWayButWhatIsGivenUpIsAskedForAnew) {
     const Picture kept = Square();
     pages.Get(kept, 1);
     pages.Reset();
     pages.Finish();
     EXPECT_GE(pages.Get(kept, 1).Page, 0);
 
-    const Picture dropped = Square();
-    pages.Get(dropped, 1);
-    pages.Drop();
+    const Picture givenUp = Square();
+    pages.Get(givenUp, 1);
+    pages.GiveUpQueued();
     EXPECT_FALSE(pages.IsRasterising());
     pages.Finish();
     EXPECT_EQ(rasterizer.Pictures, 1);
-    EXPECT_EQ(pages.Get(dropped, 1).Page, -1);
+    EXPECT_EQ(pages.Get(givenUp, 1).Page, -1);
     pages.Finish();
-    EXPECT_GE(pages.Get(dropped, 1).Page, 0);
+    EXPECT_GE(pages.Get(givenUp, 1).Page, 0);
 }
 
 TEST_F(TexturePagesTest, APictureThatCannotBeDrawnShowsNothingAndIsNotAskedForAgain) {
