@@ -1,11 +1,15 @@
 #include "Engine/Render/Renderer.h"
 #include "Scripts/Campaign/CampaignService.h"
+#include "Scripts/Dungeon/DungeonType.h"
 #include "Scripts/Gameplay/GameplayController.h"
 #include "Scripts/Item/ItemService.h"
 #include "Scripts/MessagePubSub/MessageExtension.h"
 #include "Scripts/Orvane/Service/UIService.h"
 #include "Scripts/Pet/PetService.h"
 #include "Scripts/Player/PlayerService.h"
+#include "Scripts/Resource/ResourceItem.h"
+#include "Scripts/Tutorial/ActivityTutorialDialog.h"
+#include "Scripts/UI/Dialogs/ModalConfirm.h"
 #include "drive/Driver.h"
 
 #include <benchmark/benchmark.h>
@@ -136,25 +140,57 @@ void OpeningScreen(benchmark::State& state, ScreenType screen) {
     }
 }
 
-/// The first opening of a dialog over the main menu, with no arguments; `opened` says whether it shows at the end.
+/// What the game hands to the dialogs that need to be told what to show.
+Orvane::Args ArgumentsOf(ModalType modal) {
+    using Resource::ResourceItem;
+    const ResourceItem gems(Resource::ResourceType::money, static_cast<int>(Money::MoneyType::gem), 20);
+    switch (modal) {
+    case ModalType::modal_campaign_result: return {true, Resource::BigNumber{Resource::UnitType::normal, 120}};
+    case ModalType::modal_show_rewards: return Orvane::Args{std::vector{gems}};
+    case ModalType::modal_confirm: return Orvane::Args{UI::ModalConfirmMessage{.title = "", .content = "Sure?"}};
+    case ModalType::modal_gem_dungeon_result:
+    case ModalType::modal_boss_dungeon_result: return {true, gems};
+    case ModalType::modal_dungeon_select_level: return Orvane::Args{Dungeon::DungeonType::gem_dungeon};
+    case ModalType::modal_item_detail:
+    case ModalType::modal_preview_item:
+    case ModalType::modal_preview_pet: return Orvane::Args{1};
+    default: return {};
+    }
+}
+
+/// The first opening of a dialog over the main menu; `opened` says whether it shows at the end.
 void OpeningModal(benchmark::State& state, ModalType modal) {
     state.SetLabel(EnumName(modal));
     for (auto _ : state) {
         TimedGame game;
         OwnEverything();
-        game.Open([modal] { UIService::OpenModal(modal); });
+        game.Open([modal] { UIService::OpenModal(modal, {.Args = ArgumentsOf(modal)}); });
         game.Report(state);
         game.Settle();
         state.counters["opened"] = std::ranges::count(game->Modals(), EnumName(modal)) > 0;
     }
 }
 
+/// Toasts are opened the way that the game opens them, and the tutorial's dialog with a text; `opened` says whether the
+/// activity shows at the end.
 void OpeningActivity(benchmark::State& state, ActivityType activity) {
     state.SetLabel(EnumName(activity));
     for (auto _ : state) {
         TimedGame game;
-        game.Open([activity] { UIService::OpenActivity(activity); });
+        game.Open([activity] {
+            if (activity == ActivityType::activity_toast_notification) {
+                UIService::ShowToastNotification("Saved");
+            } else if (activity == ActivityType::activity_toast_reward) {
+                UIService::ShowReward({Resource::ResourceType::money, static_cast<int>(Money::MoneyType::gem), 20});
+            } else if (activity == ActivityType::activity_tutorial_dialog) {
+                UIService::OpenActivity(activity, {.Args = {std::string{"Tap to fight"}, std::function<void()>{[] {}},
+                                                            1.0f, Tutorial::BoardPosition::bottom}});
+            } else {
+                UIService::OpenActivity(activity);
+            }
+        });
         game.Report(state);
+        state.counters["opened"] = std::ranges::count(game->Activities(), EnumName(activity)) > 0;
     }
 }
 
