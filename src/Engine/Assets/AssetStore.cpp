@@ -100,18 +100,16 @@ void AssetStore::ReadAhead(int frames) {
         }
     }
     std::ranges::reverse(_ahead);
-    _aheadPerFrame = (_ahead.size() + frames - 1) / std::max(frames, 1);
+    const auto shares = static_cast<std::size_t>(std::max(frames, 1));
+    _aheadPerFrame = (_ahead.size() + shares - 1) / shares;
 }
 
 void AssetStore::ReadAheadStep() {
     for (std::size_t i = 0; i < _aheadPerFrame && !_ahead.empty(); ++i) {
-        const std::string key = std::move(_ahead.back());
+        // A request keeps a failure to itself, for the first use to report, which the player may never reach.
+        const auto request = Request(std::move(_ahead.back()), false);
         _ahead.pop_back();
-        try {
-            LoadAny(key);
-        } catch (const std::exception&) {
-            // Reported where the asset is used, which the player may never reach.
-        }
+        Release(*request);
     }
 }
 
