@@ -69,6 +69,36 @@ TEST_F(DoubleSpeed, ClosingTheGameInABattleKeepsWhatWasUsedUpToTheEnd) {
     EXPECT_EQ(App().Time().TimeScale, 1);
 }
 
+struct PauseAtTheWin {
+    const char* Name;
+    bool PausedBeforeTheBlow;
+};
+
+class DoubleSpeedPausedAtTheWin : public DoubleSpeed, public ::testing::WithParamInterface<PauseAtTheWin> {};
+
+INSTANTIATE_TEST_SUITE_P(, DoubleSpeedPausedAtTheWin,
+                         ::testing::Values(PauseAtTheWin{"PausedInTheVictoryPause", false},
+                                           PauseAtTheWin{"PausedAsTheTowerFalls", true}),
+                         [](const auto& info) { return info.param.Name; });
+
+TEST_P(DoubleSpeedPausedAtTheWin, ResumingAWonBattleKeepsTheNormalSpeed) {
+    AdsService().OnWatchAdsX2SpeedSuccess();
+    Enter(GameplayMode::campaign);
+    if (GetParam().PausedBeforeTheBlow) {
+        Tap("pauseBtn");
+        Strike(Tower(Side::enemy));
+    } else {
+        Strike(Tower(Side::enemy));
+        game->Wait(0.5);
+        Tap("pauseBtn");
+    }
+    EXPECT_EQ(App().Time().TimeScale, 0);
+    Tap("modal_pause/resumeBtn");
+    EXPECT_EQ(App().Time().TimeScale, 1);
+    WaitForModal("modal_campaign_result");
+    EXPECT_EQ(App().Time().TimeScale, 1);
+}
+
 TEST_F(DoubleSpeed, TheButtonCountsRealSecondsOfUnpausedBattleUntilTheBattleIsOver) {
     // The button shows from the second battle on.
     Fight();

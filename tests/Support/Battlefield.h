@@ -12,6 +12,7 @@ namespace Testing {
 class Battlefield final : public Gameplay::ManagerModeBase {
 public:
     Gameplay::GameplayMode GameplayMode() const override { return Gameplay::GameplayMode::campaign; }
+    bool IsFinishGame() const override { return false; }
 
     Character::CharacterBridge& Enter(const Engine::Ref<Character::CharacterBridge>& unit,
                                       Character::CharacterType side) {

@@ -45,10 +45,12 @@ void AdsService::UpdateTimeX2SpeedDuration(float dt) {
     }
 }
 
-// Only a battle runs at the speed-up; outside one the switch into the next battle applies it.
+// Only a battle that is still being fought runs at the speed-up; outside one the switch into the next battle applies
+// it.
 void AdsService::ApplySpeed() {
-    if (Gameplay::IsBattle(Singleton::Of<Gameplay::GameplayController>().CurrentMode())) {
-        SingleBehaviour::Of<Initialize>().SetTimeScale(GetCurrentX2SpeedTimeScale());
+    if (const auto& gameplay = Singleton::Of<Gameplay::GameplayController>();
+        Gameplay::IsBattle(gameplay.CurrentMode())) {
+        SingleBehaviour::Of<Initialize>().SetTimeScale(gameplay.PlayTimeScale());
     }
     MessageExtension::Pub(MessageId::ads_x2_speed_change);
 }

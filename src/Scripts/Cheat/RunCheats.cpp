@@ -5,11 +5,13 @@
 #include "Engine/Ui/TextInput.h"
 #include "Scripts/Ads/AdsController.h"
 #include "Scripts/Ads/AdsService.h"
+#include "Scripts/Gameplay/GameplayController.h"
 #include "Scripts/MessagePubSub/MessageExtension.h"
 #include "Scripts/Orvane/Service/UIService.h"
 #include "Scripts/Player/Initialize.h"
 #include "Scripts/Player/PlayerService.h"
 #include "common/SingleBehaviour.h"
+#include "common/Singleton.h"
 
 #include <fmt/format.h>
 
@@ -69,8 +71,8 @@ void CheatOther::OnClickImmortal() {
 
 void CheatOther::OnClickPause() {
     bool& isPausing = Engine::App().Instance<Switches>().IsPausing;
-    SingleBehaviour::Of<Initialize>().SetTimeScale(isPausing ? PlayerService::AdsService().GetCurrentX2SpeedTimeScale()
-                                                             : 0);
+    SingleBehaviour::Of<Initialize>().SetTimeScale(
+        isPausing ? Singleton::Of<Gameplay::GameplayController>().PlayTimeScale() : 0);
     isPausing = !isPausing;
 }
 

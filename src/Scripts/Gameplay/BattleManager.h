@@ -28,6 +28,7 @@ public:
     void Bind(Engine::Fields& fields) override;
     void UpdateInGameTime(float dt) final;
     void UpdateRealTime(float dt) final;
+    bool IsFinishGame() const final { return _isFinishGame; }
 
 protected:
     /// Units appear this far above or below their spawn point.
@@ -66,7 +67,6 @@ protected:
     /// The time for ShowResult.
     virtual void PresentResult(bool isWin) = 0;
 
-    bool IsFinishGame() const { return _isFinishGame; }
     /// `quit` until the battle is finished.
     BattleOutcome Outcome() const;
 

@@ -5,6 +5,7 @@
 #include "Engine/Core/Names.h"
 #include "Engine/Scene/Scene.h"
 #include "Scripts/Ads/AdsService.h"
+#include "Scripts/Gameplay/ManagerModeBase.h"
 #include "Scripts/Orvane/Runtime/Core/Screens/ScreenContainer.h"
 #include "Scripts/Orvane/Service/UIService.h"
 #include "Scripts/Player/Initialize.h"
@@ -79,9 +80,14 @@ Engine::Task<> GameplayController::OpenGameplayMode(GameplayMode gameplayMode) {
     }
 }
 
+float GameplayController::PlayTimeScale() const {
+    const auto& battle = ManagerModeBase::instance();
+    const bool isFighting = IsBattle(_currentMode) && !(battle && battle->IsFinishGame());
+    return isFighting ? PlayerService::AdsService().GetCurrentX2SpeedTimeScale() : 1;
+}
+
 void GameplayController::LoadTimeScaleWhenStartModeBattle() const {
-    SingleBehaviour::Of<Initialize>().SetTimeScale(
-        IsBattle(_currentMode) ? PlayerService::AdsService().GetCurrentX2SpeedTimeScale() : 1);
+    SingleBehaviour::Of<Initialize>().SetTimeScale(PlayTimeScale());
 }
 
 }  // namespace Gameplay

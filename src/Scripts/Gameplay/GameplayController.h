@@ -14,6 +14,9 @@ public:
 
     /// Changes at the very start of a switch.
     GameplayMode CurrentMode() const { return _currentMode; }
+    /// The time scale at which the game runs while nothing holds it: the speed-up in a battle until the battle is
+    /// decided, and 1 everywhere else.
+    float PlayTimeScale() const;
 
 private:
     void LoadTimeScaleWhenStartModeBattle() const;

@@ -22,6 +22,8 @@ public:
     static const Engine::Ref<ManagerModeBase>& instance();
 
     virtual Gameplay::GameplayMode GameplayMode() const = 0;
+    /// Whether the battle is decided, though the field may still move for a moment before the result shows.
+    virtual bool IsFinishGame() const = 0;
 
     /// Forgets a unit that leaves the field, without counting a kill. One that is in neither registry is ignored.
     void Withdraw(int instanceId);

@@ -2,11 +2,9 @@
 
 #include "Engine/Scene/Fields.h"
 #include "Engine/Ui/Button.h"
-#include "Scripts/Ads/AdsService.h"
 #include "Scripts/Gameplay/GameplayController.h"
 #include "Scripts/Orvane/Service/UIService.h"
 #include "Scripts/Player/Initialize.h"
-#include "Scripts/Player/PlayerService.h"
 #include "common/SingleBehaviour.h"
 #include "common/Singleton.h"
 
@@ -34,7 +32,8 @@ void ModalPause::OnCreate() {
 void ModalPause::OnClickResume() {
     if (!UIService::IsModalInTransition()) {
         UIService::CloseModal(Node());
-        SingleBehaviour::Of<::Initialize>().SetTimeScale(PlayerService::AdsService().GetCurrentX2SpeedTimeScale());
+        // A battle that is decided, even in the moment before the result, goes on at the normal speed.
+        SingleBehaviour::Of<::Initialize>().SetTimeScale(Singleton::Of<Gameplay::GameplayController>().PlayTimeScale());
     }
 }
 
