@@ -132,9 +132,11 @@ TEST_F(MainMenuTest, TheHandPointsAtItsButtonUntilThePlayerLeaves) {
     View<ScreenMainMenu>().ShowTutorialHandBooster().Forget();
     game->RunFrames(6);
     EXPECT_TRUE(Points(hand, left_up, game->Require("boosterBtn")));
+    EXPECT_THAT(TextsUnderHand(game->Require(hand)), testing::IsEmpty());
     View<ScreenMainMenu>().ShowTutorialHandBattle().Forget();
     game->RunFrames(6);
     EXPECT_TRUE(Points(hand, left_up, game->Require("fightBtn")));
+    EXPECT_THAT(TextsUnderHand(game->Require(hand)), testing::IsEmpty());
     EXPECT_TRUE(game->CanTap("fightBtn"));
     Inspect("menu_hand");
 

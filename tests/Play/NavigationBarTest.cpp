@@ -129,6 +129,7 @@ TEST_F(NavigationBarTest, TheHandPointsAtTheTabThatLeadsToAScreen) {
         View<UI::ActivityMainMenu>().ShowTutorialHand(screen);
         game->RunFrames(11);
         EXPECT_TRUE(Points("activity_main_menu/tutorialHand", direction, game->Require(tab))) << tab;
+        EXPECT_THAT(TextsUnderHand(game->Require("activity_main_menu/tutorialHand")), testing::IsEmpty()) << tab;
         Inspect(std::string{"bar_hand_"} + tab);
     }
     View<UI::ActivityMainMenu>().ShowTutorialHand(ScreenType::screen_campaign);

@@ -60,6 +60,7 @@ protected:
         EXPECT_TRUE(Engine::Rect({}, Engine::CANVAS_SIZE).Contains(glove.At({0.2f, 0.2f}))) << hand.Path();
         EXPECT_TRUE(Engine::Rect({}, Engine::CANVAS_SIZE).Contains(glove.At({0.8f, 0.8f}))) << hand.Path();
         EXPECT_NE(App().Input().ControlAt(hand.WorldPosition()), nullptr) << hand.Path();
+        EXPECT_THAT(TextsUnderHand(hand), IsEmpty()) << hand.Path();
         game->Touch(hand.WorldPosition());
         Settle();
         return true;

@@ -14,6 +14,7 @@ using LocalizeService::GetLocalizedString;
 using PlayerService::CampaignService;
 using Resource::BigNumber;
 using testing::Contains;
+using testing::IsEmpty;
 using testing::Pair;
 using UI::ScreenUpgrades;
 
@@ -126,6 +127,7 @@ TEST_F(UpgradesTest, TheHandStaysOnItsButtonUntilThatPurchaseOrThePlayerLeaves) 
         (View<ScreenUpgrades>().*hook)().Forget();
         game->RunFrames(11);
         EXPECT_TRUE(Points(hand, left_up, game->Require(button))) << button;
+        EXPECT_THAT(TextsUnderHand(game->Require(hand)), IsEmpty()) << button;
         Tap(button);
         EXPECT_FALSE(Shows(hand)) << button;
     }
@@ -134,6 +136,7 @@ TEST_F(UpgradesTest, TheHandStaysOnItsButtonUntilThatPurchaseOrThePlayerLeaves) 
     View<ScreenUpgrades>().ShowTutorialHandAtUnlockCharacter(4).Forget();
     game->RunFrames(11);
     EXPECT_TRUE(Points(hand, right_down, game->Require("slot2/unlockBtn")));
+    EXPECT_THAT(TextsUnderHand(game->Require(hand)), IsEmpty());
     Inspect("upgrades_hand");
     TakeRatingPrompt();
     Tap("mainBtn");

@@ -4,6 +4,7 @@
 #include "drive/Driver.h"
 
 #include <functional>
+#include <set>
 
 namespace Testing {
 
@@ -23,6 +24,10 @@ protected:
     /// Fails on a missing text or one that does not fit. With ELEVEN_AGES_SHOTS set to a folder, it also leaves a
     /// screenshot of that name there.
     void Inspect(const std::string& name);
+
+    /// The texts of other controls that a tutorial hand hides at some moment of its swing: texts that a touch reaches,
+    /// on controls other than the one under the finger tip. It runs the frames of one swing.
+    std::set<std::string> TextsUnderHand(const Engine::SceneObject& hand);
 
     Drive::Driver* game = nullptr;
 };
