@@ -99,6 +99,15 @@ TEST_P(DoubleSpeedPausedAtTheWin, ResumingAWonBattleKeepsTheNormalSpeed) {
     EXPECT_EQ(App().Time().TimeScale, 1);
 }
 
+TEST_F(DoubleSpeed, AnAdWatchedAfterTheWinWaitsForTheNextBattle) {
+    Enter(GameplayMode::campaign);
+    Strike(Tower(Side::enemy));
+    AdsService().OnWatchAdsX2SpeedSuccess();
+    EXPECT_EQ(App().Time().TimeScale, 1);
+    WaitForModal("modal_campaign_result");
+    EXPECT_EQ(Left(), 10);
+}
+
 TEST_F(DoubleSpeed, TheButtonCountsRealSecondsOfUnpausedBattleUntilTheBattleIsOver) {
     // The button shows from the second battle on.
     Fight();
