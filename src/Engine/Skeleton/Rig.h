@@ -55,6 +55,10 @@ struct Rig {
     /// Reads the rig with that key and those that it extends.
     Rig(const std::string& key, AssetStore& assets);
 
+    /// The style sheet of the named skin, or of the first skin when the rig has no such skin, without reading the
+    /// bones and animations: what a still picture of a figure needs.
+    static std::string SkinStyleSheet(const std::string& key, std::string_view skin, AssetStore& assets);
+
     /// These give -1 or null for an unknown name.
     int FindBone(std::string_view name) const;
     int FindSkin(std::string_view name) const;

@@ -1,5 +1,6 @@
 #include "Engine/Assets/AssetStore.h"
 
+#include "Engine/Assets/Atlas.h"
 #include "Engine/Assets/StringTables.h"
 #include "Support/StageTest.h"
 
@@ -94,6 +95,23 @@ TEST_F(AssetStoreTest, MalformedArtAndSoundNameTheirFile) {
         EXPECT_THAT([&] { store.Load<Object>(file.stem().string()); },
                     ThrowsMessage<ContentError>(StartsWith(message)));
     }
+}
+
+TEST_F(AssetStoreTest, APortraitWearsItsSkinFromTheRigOrFromWhatTheRigExtends) {
+    assets.Write("base_rig.json",
+                 R"({"bones": {"root": ""}, "skins": {"ally": ".a{fill:#111}", "enemy": ".a{fill:#222}"}})");
+    assets.Write("own_rig.json", R"({"extends": "base_rig", "skins": {"enemy": ".a{fill:#333}"},
+        "animations": {"idle": {"duration": 1, "bones": {}}}})");
+    assets.Write("art/hero.svg", R"(<svg viewBox="0 0 9 9" data-origin="0 0" data-rig="own_rig"><g id="root"/></svg>)");
+    assets.Write("art/faces.svg", R"(<svg>
+        <g id="ally" data-size="9 9" data-figure="hero" data-skin="ally"/>
+        <g id="enemy" data-size="9 9" data-figure="hero" data-skin="enemy"/>
+        <g id="stranger" data-size="9 9" data-figure="hero" data-skin="absent"/></svg>)");
+    AssetStore store({assets.Path()});
+    const auto svgOf = [&](std::string_view sprite) { return store.FindSprite(sprite)->Picture.Svg; };
+    EXPECT_THAT(svgOf("faces/ally"), HasSubstr("#111"));
+    EXPECT_THAT(svgOf("faces/enemy"), HasSubstr("#333"));
+    EXPECT_THAT(svgOf("faces/stranger"), HasSubstr("#111")) << "an unknown skin falls back to the first";
 }
 
 TEST_F(AssetStoreTest, ChangingTheLocaleSwapsTheTextsBeforeItIsAnnounced) {
