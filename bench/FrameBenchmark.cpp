@@ -1,9 +1,12 @@
 #include "Engine/Render/Renderer.h"
+#include "Engine/Ui/Button.h"
 #include "Scripts/Campaign/CampaignService.h"
 #include "Scripts/Dungeon/DungeonType.h"
+#include "Scripts/Gameplay/GameplayConstant.h"
 #include "Scripts/Gameplay/GameplayController.h"
 #include "Scripts/Item/ItemService.h"
 #include "Scripts/MessagePubSub/MessageExtension.h"
+#include "Scripts/Money/MoneyService.h"
 #include "Scripts/Orvane/Service/UIService.h"
 #include "Scripts/Pet/PetService.h"
 #include "Scripts/Player/PlayerService.h"
@@ -53,6 +56,7 @@ public:
     }
 
     Drive::Driver* operator->() { return _game.get(); }
+    Drive::Driver& operator*() { return *_game; }
 
     /// `action` counts as a part of the frame, as a tap's handler would.
     void Frame(const std::function<void()>& action = [] {}) {
@@ -71,6 +75,17 @@ public:
         Forget();
         Frame(action);
         for (int frame = 1; frame < OPENING_FRAMES; ++frame) {
+            Frame();
+        }
+    }
+
+    /// Plays frames as the window would, until `screen` is on top and still and then for `more` frames; what they cost
+    /// is forgotten at the next opening.
+    void Reach(ScreenType screen, int more) {
+        for (int frame = 0; frame < 120 && (_game->Screen() != EnumName(screen) || _game->IsInTransition()); ++frame) {
+            Frame();
+        }
+        for (int frame = 0; frame < more; ++frame) {
             Frame();
         }
     }
@@ -217,6 +232,55 @@ void OpeningBattle(benchmark::State& state, int age) {
     }
 }
 
+/// Clicks the button `name` of the view on top, shown or not, without the frames that a tap takes.
+void Click(Drive::Driver& game, std::string_view name) {
+    game.Require(game.Screen()).Find(name)->GetComponentInChildren<Engine::Button>(true)->OnClick.Invoke();
+}
+
+/// The evolving of the base on the upgrades screen, which shows the art of the new age and of the one after it;
+/// `evolved` says whether it took place.
+void OpeningEvolve(benchmark::State& state) {
+    state.SetLabel(EnumName(ScreenType::screen_upgrades));
+    for (auto _ : state) {
+        TimedGame game;
+        UIService::OpenScreen(ScreenType::screen_upgrades);
+        game.Reach(ScreenType::screen_upgrades, OPENING_FRAMES);
+        PlayerService::MoneyService().CheatSetMoney(Money::MoneyType::gold, {Resource::UnitType::ZZ, 888.88f});
+        const int age = PlayerService::CampaignService().CurrentAge();
+        game.Open([&game] { Click(*game, "evolveBtn"); });
+        game.Report(state);
+        state.counters["evolved"] = PlayerService::CampaignService().CurrentAge() == age + 1;
+    }
+}
+
+/// Another enemy age chosen on the main menu, whose scenery and figures have not been seen in the run; `selected` says
+/// whether the menu moved to it.
+void OpeningEnemyAge(benchmark::State& state) {
+    state.SetLabel(EnumName(ScreenType::screen_main_menu));
+    for (auto _ : state) {
+        TimedGame game;
+        PlayerService::CampaignService().OnCheatEnemyAge(11);
+        game.Open([&game] { Click(*game, "previousBtn"); });
+        game.Report(state);
+        state.counters["selected"] = PlayerService::CampaignService().EnemyAgeSelected() == 10;
+    }
+}
+
+/// The first call of a pet in a campaign battle that has opened; `called` says whether the pet is on the field.
+void CallingAPet(benchmark::State& state) {
+    state.SetLabel(EnumName(ScreenType::screen_campaign));
+    for (auto _ : state) {
+        TimedGame game;
+        OwnEverything();
+        PlayerService::PetService().OnEquipPet(1);
+        OpenMode(GameplayMode::campaign);
+        game.Reach(ScreenType::screen_campaign, 2 * OPENING_FRAMES);
+        game.Open([] { MessageExtension::Pub(MessagePubSub::MessageId::ally_call_spawn_pet, 1); });
+        game.Report(state);
+        state.counters["called"] = game->Find(GameplayConstant::PET_NAME) != nullptr;
+    }
+}
+
 /// Names each case after its kind and view, as `OpeningModal/modal_pause`.
 template <class Value>
 void Register(const std::string& name, void (*run)(benchmark::State&, Value), Value value) {
@@ -249,6 +313,7 @@ const bool REGISTERED = [] {
              {ScreenType::screen_upgrades, ScreenType::screen_items, ScreenType::screen_dungeons,
               ScreenType::screen_shop, ScreenType::screen_pets});
     for (const ModalType modal : Members(ModalType::modal_campaign_result, ModalType::modal_in_app_review)) {
+        // It has no view, and nothing in the game opens it.
         if (modal != ModalType::modal_on_unlock_feature) {
             Register("Modal", OpeningModal, {modal});
         }
@@ -260,6 +325,12 @@ const bool REGISTERED = [] {
     for (const auto& [name, age] : {std::pair{"screen_campaign/age_1", 1}, std::pair{"screen_campaign/age_11", 11},
                                     std::pair{"screen_gem_dungeon", 0}, std::pair{"screen_boss_dungeon", -1}}) {
         Register(fmt::format("OpeningBattle/{}", name), OpeningBattle, age);
+    }
+    using Case = std::pair<const char*, void (*)(benchmark::State&)>;
+    for (const auto& [name, run] : {Case{"OpeningEvolve/screen_upgrades", OpeningEvolve},
+                                    Case{"OpeningEnemyAge/screen_main_menu", OpeningEnemyAge},
+                                    Case{"CallingAPet/screen_campaign", CallingAPet}}) {
+        benchmark::RegisterBenchmark(name, run)->Iterations(1)->Unit(benchmark::kMillisecond);
     }
     return true;
 }();
