@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace Engine {
 
@@ -102,9 +103,13 @@ void AssetStore::ReadAhead(int frames) {
     std::ranges::reverse(_ahead);
     const auto shares = static_cast<std::size_t>(std::max(frames, 1));
     _aheadPerFrame = (_ahead.size() + shares - 1) / shares;
+    _aheadWaits = true;
 }
 
 void AssetStore::ReadAheadStep() {
+    if (std::exchange(_aheadWaits, false)) {
+        return;
+    }
     for (std::size_t i = 0; i < _aheadPerFrame && !_ahead.empty(); ++i) {
         // A request keeps a failure to itself, for the first use to report, which the player may never reach.
         const auto request = Request(std::move(_ahead.back()), false);

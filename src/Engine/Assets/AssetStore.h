@@ -77,7 +77,8 @@ public:
 
     bool IsRead(std::string_view key) const { return _loaded.contains(key); }
     /// Reads every asset but the sounds over the coming frames, an even share in each, so that no view, atlas or figure
-    /// is read at its first use, in the middle of an opening. What cannot be read is left to its first use to report.
+    /// is read at its first use, in the middle of an opening. The first share waits for the next frame, as the frame
+    /// that asks has work of its own. What cannot be read is left to its first use to report.
     void ReadAhead(int frames);
     /// This frame's share of the reading ahead; the application calls it once a frame in a run that draws.
     void ReadAheadStep();
@@ -98,6 +99,7 @@ private:
     /// Last first.
     std::vector<std::string> _ahead;
     std::size_t _aheadPerFrame = 0;
+    bool _aheadWaits = false;
     int _openRequests = 0;
 };
 

@@ -10,7 +10,8 @@
 
 namespace Player {
 namespace {
-constexpr int READ_AHEAD_FRAMES = 60;
+/// A second and a half, which ends well before the main menu is made.
+constexpr int READ_AHEAD_FRAMES = 90;
 }  // namespace
 
 Engine::Task<> ScreenLoading::Initialize(Orvane::Args) {
@@ -19,7 +20,7 @@ Engine::Task<> ScreenLoading::Initialize(Orvane::Args) {
 }
 
 Engine::Task<> ScreenLoading::LoadGame() {
-    // The screen stands for two seconds anyway; reading the assets in its first spares each first opening later on.
+    // The screen stands for two seconds anyway; reading the assets meanwhile spares each first opening later on.
     Engine::App().Assets().ReadAhead(READ_AHEAD_FRAMES);
     co_await Engine::Delay(1);
     for (PlayerServiceBase* service : PlayerService::AllServices()) {

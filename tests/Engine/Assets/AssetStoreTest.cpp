@@ -28,7 +28,7 @@ TEST_F(AssetStoreTest, KeysAreUniqueWithinAFolderAndALaterFolderWins) {
     EXPECT_THROW(AssetStore{{later.Path() / "absent"}}, ContentError);
 }
 
-TEST_F(AssetStoreTest, ReadingAheadSharesAllButTheSoundsOutOverTheFramesAndLeavesErrorsToTheirFirstUse) {
+TEST_F(AssetStoreTest, ReadingAheadSharesAllButTheSoundsOutOverTheNextFramesAndLeavesErrorsToTheirFirstUse) {
     const Testing::TempFolder own;
     own.Write("a.xml", "<Object/>");
     own.Write("b.xml", "<Object>");
@@ -37,6 +37,8 @@ TEST_F(AssetStoreTest, ReadingAheadSharesAllButTheSoundsOutOverTheFramesAndLeave
     Boot();
     AssetStore store({own.Path()});
     store.ReadAhead(2);
+    store.ReadAheadStep();
+    EXPECT_FALSE(store.IsRead("a")) << "the frame that asks is spared";
     store.ReadAheadStep();
     EXPECT_TRUE(store.IsRead("a"));
     EXPECT_FALSE(store.IsRead("b"));
