@@ -21,6 +21,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
+#include <thread>
 
 namespace {
 
@@ -73,10 +75,18 @@ public:
     /// The opening call, and the frames after it.
     void Open(const std::function<void()>& action) {
         Forget();
+        const auto start = Clock::now();
         Frame(action);
         for (int frame = 1; frame < OPENING_FRAMES; ++frame) {
             Frame();
         }
+        // Art that is still on its way is waited for, drawing but untimed, as a window would go on drawing.
+        for (int frame = 0; frame < 600 && Engine::App().Renderer().Pages().IsRasterising(); ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds{1});
+            Engine::App().Renderer().Draw(PIXELS_PER_UNIT);
+            Engine::App().Renderer().Pages().TakeUploads();
+        }
+        _readyMs = Milliseconds(Clock::now() - start);
     }
 
     /// Plays frames as the window would, until `screen` is on top and still and then for `more` frames; what they cost
@@ -103,6 +113,10 @@ public:
 
     void Report(benchmark::State& state) const {
         state.counters["longest_ms"] = _longestFrame;
+        // From the opening call until no picture is on its way: how long a window may miss some of the art.
+        if (_readyMs) {
+            state.counters["ready_ms"] = *_readyMs;
+        }
         state.counters["longest_drawing_ms"] = _longestDrawing;
     }
 
@@ -118,6 +132,7 @@ private:
     int _loadingFrames = 0;
     double _longestFrame = 0;
     double _longestDrawing = 0;
+    std::optional<double> _readyMs;
 };
 
 void OpenMode(GameplayMode mode) {
