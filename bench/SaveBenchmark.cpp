@@ -11,7 +11,8 @@
 
 namespace {
 
-/// A save, taking turns with a bare write, fsync and rename of the same bytes so that the disk treats both alike.
+/// A save, taking turns with a bare write, fsync, rename and sync of the folder of the same bytes, so that the disk
+/// treats both alike.
 void SaveAgainstBareWrite(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     const auto folder = std::filesystem::temp_directory_path() / "eleven-ages-save-benchmark";
@@ -23,6 +24,7 @@ void SaveAgainstBareWrite(benchmark::State& state) {
         auto& service = PlayerService::SettingService();
         service.SavePlayerCollection();
         const std::string bytes(file_size(folder / "player_setting.json"), ' ');
+        const int folderDescriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
 
         std::chrono::duration<double> saving{};
         std::chrono::duration<double> bare{};
@@ -35,11 +37,13 @@ void SaveAgainstBareWrite(benchmark::State& state) {
             fsync(descriptor);
             close(descriptor);
             rename(draft.c_str(), file.c_str());
+            fsync(folderDescriptor);
             saving += saved - start;
             bare += Clock::now() - saved;
         }
         state.counters["save"] = {saving.count(), benchmark::Counter::kAvgIterations};
         state.counters["ratio"] = saving / bare;
+        close(folderDescriptor);
     }
     remove_all(folder);
 }

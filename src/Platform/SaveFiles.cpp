@@ -74,6 +74,7 @@ void SaveFiles::Write(const std::string& name, std::string_view content) const {
     if (fsync(file) != 0 || rename(draft.c_str(), (_folder / name).c_str()) != 0) {
         Fail("replace", _folder / name);
     }
+    SyncFolder();
 }
 
 std::string SaveFiles::SetAside(const std::string& name) const {
@@ -81,8 +82,15 @@ std::string SaveFiles::SetAside(const std::string& name) const {
         std::string refuge = fmt::format("{}.damaged-{}", name, number);
         if (!exists(_folder / refuge)) {
             std::filesystem::rename(_folder / name, _folder / refuge);
+            SyncFolder();
             return refuge;
         }
+    }
+}
+
+void SaveFiles::SyncFolder() const {
+    if (fsync(_lock) != 0) {
+        Fail("sync", _folder);
     }
 }
 

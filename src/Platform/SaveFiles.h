@@ -17,13 +17,17 @@ public:
 
     /// None when the file does not exist; throws std::system_error when it does and cannot be read.
     std::optional<std::string> Read(const std::string& name) const;
-    /// Replaces the file atomically and durably: whenever the game is killed, the file is the old one or the new.
-    /// Throws std::system_error, and then the old file is whole.
+    /// Replaces the file atomically and durably: whenever the game is killed or the power fails, the file is the old
+    /// one or the new, and once this returns it is the new one. Throws std::system_error, and then the file is the old
+    /// one whole, or the new one before it is safe from a power cut.
     void Write(const std::string& name, std::string_view content) const;
     /// Moves a file out of harm's way, under a name that no file has yet, and returns that name.
     std::string SetAside(const std::string& name) const;
 
 private:
+    /// Makes the renames in the folder survive a power cut; until then, the folder may still name the old file.
+    void SyncFolder() const;
+
     /// An open file, closed when it goes.
     class Descriptor {
     public:
