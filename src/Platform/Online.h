@@ -19,6 +19,8 @@ enum class CloudFault { none, read, write };
 
 struct Faults {
     CloudFault Cloud = CloudFault::none;
+    /// Every write to the data folder fails as it would on a full disk.
+    bool IsDiskFull = false;
 };
 
 bool IsOnline();

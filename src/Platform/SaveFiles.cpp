@@ -1,5 +1,8 @@
 #include "Platform/SaveFiles.h"
 
+#include "Engine/Application.h"
+#include "Platform/Online.h"
+
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
@@ -60,6 +63,10 @@ std::optional<std::string> SaveFiles::Read(const std::string& name) const {
 
 void SaveFiles::Write(const std::string& name, std::string_view content) const {
     const std::filesystem::path draft = _folder / (name + ".tmp");
+    if (Engine::App().Instance<Faults>().IsDiskFull) {
+        errno = ENOSPC;
+        Fail("write", draft);
+    }
     const Descriptor file(open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (file < 0) {
         Fail("create", draft);

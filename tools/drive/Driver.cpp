@@ -99,12 +99,19 @@ void SwitchNetwork(std::string_view state) {
     App().Instance<Platform::Network>().Reachability = state == "on" ? local_network : none;
 }
 
-Platform::CloudFault FaultNamed(std::string_view name) {
+/// A fault of the cloud replaces the last one; `none` ends them all.
+void SwitchFault(std::string_view name) {
     using enum Platform::CloudFault;
-    if (name != "cloud-read" && name != "cloud-write" && name != "none") {
-        throw Failure(fmt::format("cloud-read, cloud-write or none can fail, not {}", name));
+    Platform::Faults& faults = App().Instance<Platform::Faults>();
+    if (name == "cloud-read" || name == "cloud-write") {
+        faults.Cloud = name == "cloud-read" ? read : write;
+    } else if (name == "disk-write") {
+        faults.IsDiskFull = true;
+    } else if (name == "none") {
+        faults = {};
+    } else {
+        throw Failure(fmt::format("cloud-read, cloud-write, disk-write or none can fail, not {}", name));
     }
-    return name == "cloud-read" ? read : name == "cloud-write" ? write : none;
 }
 
 void Run(Driver& driver, Arguments arguments, Json& answer) {
@@ -126,7 +133,7 @@ void Run(Driver& driver, Arguments arguments, Json& answer) {
     } else if (verb == "network") {
         SwitchNetwork(arguments.Word());
     } else if (verb == "fail") {
-        App().Instance<Platform::Faults>().Cloud = FaultNamed(arguments.Word());
+        SwitchFault(arguments.Word());
     } else if (verb == "shot") {
         driver.Screenshot(arguments.Rest());
     } else if (verb == "state") {

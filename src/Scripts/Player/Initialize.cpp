@@ -24,8 +24,8 @@ namespace {
 
 constexpr int HAND_OVER_FRAMES = 10;
 
-/// A player who has lost a part of the progress must know.
-void TellOfDamagedSaves() {
+/// A player who has lost a part of the progress, or cannot save it, must know.
+void TellOfSaveProblems() {
     using LocalizeService::GetLocalizedString;
     const std::vector<std::string> lost = SaveLoadOfflineModule::TakeDamagedFiles();
     if (!lost.empty()) {
@@ -33,6 +33,8 @@ void TellOfDamagedSaves() {
             lost.size() == 1 ? GetLocalizedString("save_set_aside", GetLocalizedString("save_part_" + lost.front()))
                              : GetLocalizedString("saves_set_aside", lost.size()));
     }
+    // A second toast now would be dropped.
+    SaveLoadOfflineModule::StartNotices(!lost.empty());
 }
 
 }  // namespace
@@ -76,6 +78,6 @@ Engine::Task<> Initialize::GoToGame() {
     co_await UIService::OpenScreenAsync(UI::ScreenType::screen_default);
     co_await Singleton::Of<Gameplay::GameplayController>().OpenGameplayMode(Gameplay::GameplayMode::none);
     co_await Engine::DelayFrames(HAND_OVER_FRAMES);
-    TellOfDamagedSaves();
+    TellOfSaveProblems();
     PlayerService::TutorialService().InitTutorials();
 }

@@ -1,8 +1,11 @@
 #include "Scripts/SaveLoad/SaveLoadOfflineModule.h"
 
 #include "Engine/Application.h"
+#include "Engine/Async/Waits.h"
 #include "Engine/Core/Log.h"
 #include "Platform/SaveFiles.h"
+#include "Scripts/Localize/LocalizeService.h"
+#include "Scripts/Orvane/Service/UIService.h"
 
 #include <fmt/format.h>
 
@@ -12,63 +15,132 @@
 namespace SaveLoadOfflineModule {
 namespace {
 
-/// What this run knows of the files, so that each is read once.
-struct KnownFiles {
-    std::map<std::string, Platform::ValueMap> Contents;
-    /// Damaged files that could not be moved away yet, and so must not be written.
-    std::set<std::string> InTheWay;
+/// How often the files that could not be written are tried again, in seconds of real time.
+constexpr float RETRY_SECONDS = 3;
+
+Platform::SaveFiles& Files() {
+    return *Engine::App().FindInstance<Platform::SaveFiles>();
+}
+
+/// Whether the player has to hear that progress cannot be saved.
+enum class Notice { none, due, given };
+
+/// What this run knows of the files, so that each is read once, and what it still owes them.
+class KnownFiles {
+public:
+    KnownFiles() = default;
+    KnownFiles(const KnownFiles&) = delete;
+    KnownFiles& operator=(const KnownFiles&) = delete;
+    /// The last chance to write what is owed is when the game closes.
+    ~KnownFiles() {
+        if (Engine::App().FindInstance<Platform::SaveFiles>()) {
+            WriteOwed();
+        }
+    }
+
+    Platform::ValueMap& Content(const std::string& file) {
+        const auto [known, added] = _contents.try_emplace(file);
+        try {
+            if (const auto text = added ? Files().Read(file) : std::nullopt) {
+                known->second = Platform::ValueMap::FromJson(*text);
+            }
+        } catch (const std::exception& error) {
+            SetAside(file, error.what());
+        }
+        return known->second;
+    }
+
+    void SetAside(const std::string& file, std::string_view problem) {
+        _contents[file] = {};
+        Damaged.push_back(std::filesystem::path{file}.stem());
+        try {
+            Engine::Log::Error(fmt::format("[LOAD FROM DEVICE] {} cannot be read ({}); it is kept as {}", file, problem,
+                                           Files().SetAside(file)));
+        } catch (const std::exception& error) {
+            _inTheWay.insert(file);
+            Engine::Log::Error(
+                fmt::format("[LOAD FROM DEVICE] {} cannot be read ({}) or moved ({})", file, problem, error.what()));
+        }
+    }
+
+    /// A file that cannot be written is owed, and tried again until it is.
+    bool Write(const std::string& file) {
+        try {
+            if (_inTheWay.contains(file)) {
+                Files().SetAside(file);
+                _inTheWay.erase(file);
+            }
+            Files().Write(file, Content(file).ToJson());
+        } catch (const std::exception& error) {
+            Owe(file, error.what());
+            return false;
+        }
+        if (_owed.erase(file) > 0) {
+            Engine::Log::Info(fmt::format("[SAVE TO DEVICE] {} is written at last", file));
+        }
+        if (_owed.empty()) {
+            _notice = Notice::none;
+        }
+        return true;
+    }
+
+    void WriteOwed() {
+        for (const std::string& file : std::set{_owed}) {
+            Write(file);
+        }
+    }
+
+    /// Tells the player, unless that would be too early for the interface or too late for the game.
+    void TellIfDue() {
+        if (_notice == Notice::due && IsReadyForNotices && !Engine::App().IsQuitting()) {
+            _notice = Notice::given;
+            UIService::ShowToastNotification(LocalizeService::GetLocalizedString("progress_not_saved"));
+        }
+    }
+
     std::vector<std::string> Damaged;
+    bool IsReadyForNotices = false;
+
+private:
+    void Owe(const std::string& file, std::string_view problem) {
+        if (_owed.insert(file).second) {
+            Engine::Log::Error(fmt::format("[SAVE TO DEVICE] ERROR: {}", problem));
+        }
+        if (_notice == Notice::none) {
+            _notice = Notice::due;
+        }
+        TellIfDue();
+        if (!_isRetrying && !Engine::App().IsQuitting()) {
+            _isRetrying = true;
+            Retry().Forget();
+        }
+    }
+
+    /// Keeps no pointer to this object, but finds the run's anew after each wait.
+    static Engine::Task<> Retry();
+
+    std::map<std::string, Platform::ValueMap> _contents;
+    /// Damaged files that could not be moved away yet, and so must not be written.
+    std::set<std::string> _inTheWay;
+    std::set<std::string> _owed;
+    bool _isRetrying = false;
+    Notice _notice = Notice::none;
 };
 
 KnownFiles& Known() {
     return Engine::App().Instance<KnownFiles>();
 }
 
-Platform::SaveFiles& Files() {
-    return *Engine::App().FindInstance<Platform::SaveFiles>();
+Engine::Task<> KnownFiles::Retry() {
+    while (!Known()._owed.empty()) {
+        co_await Engine::DelayRealTime(RETRY_SECONDS);
+        Known().WriteOwed();
+    }
+    Known()._isRetrying = false;
 }
 
 std::string FileName(const std::string& filePath) {
     return filePath.empty() ? fmt::format("save{}", Platform::SaveFiles::EXTENSION) : filePath;
-}
-
-void SetAside(const std::string& file, std::string_view problem) {
-    Known().Contents[file] = {};
-    Known().Damaged.push_back(std::filesystem::path{file}.stem());
-    try {
-        Engine::Log::Error(fmt::format("[LOAD FROM DEVICE] {} cannot be read ({}); it is kept as {}", file, problem,
-                                       Files().SetAside(file)));
-    } catch (const std::exception& error) {
-        Known().InTheWay.insert(file);
-        Engine::Log::Error(
-            fmt::format("[LOAD FROM DEVICE] {} cannot be read ({}) or moved ({})", file, problem, error.what()));
-    }
-}
-
-Platform::ValueMap& Content(const std::string& file) {
-    const auto [known, added] = Known().Contents.try_emplace(file);
-    try {
-        if (const auto text = added ? Files().Read(file) : std::nullopt) {
-            known->second = Platform::ValueMap::FromJson(*text);
-        }
-    } catch (const std::exception& error) {
-        SetAside(file, error.what());
-    }
-    return known->second;
-}
-
-bool Write(const std::string& file) {
-    try {
-        if (Known().InTheWay.contains(file)) {
-            Files().SetAside(file);
-            Known().InTheWay.erase(file);
-        }
-        Files().Write(file, Content(file).ToJson());
-        return true;
-    } catch (const std::exception& error) {
-        Engine::Log::Error(fmt::format("[SAVE TO DEVICE] ERROR: {}", error.what()));
-        return false;
-    }
 }
 
 }  // namespace
@@ -76,7 +148,7 @@ bool Write(const std::string& file) {
 bool LoadFromDevice(const std::string& collectionName, const std::function<void(const Platform::ValueMap&)>& read,
                     const std::string& filePath) {
     const std::string file = FileName(filePath);
-    const Platform::Value* entry = Content(file).Find(collectionName);
+    const Platform::Value* entry = Known().Content(file).Find(collectionName);
     if (!entry) {
         return false;
     }
@@ -84,27 +156,34 @@ bool LoadFromDevice(const std::string& collectionName, const std::function<void(
         read(entry->As<Platform::ValueMap>());
         return true;
     } catch (const Platform::ConversionError& error) {
-        SetAside(file, error.what());
+        Known().SetAside(file, error.what());
         return false;
     }
 }
 
 bool SaveToDevice(const std::string& collectionName, Platform::ValueMap data, const std::string& filePath) {
     const std::string file = FileName(filePath);
-    Content(file).Set(collectionName, std::move(data));
-    return Write(file);
+    Known().Content(file).Set(collectionName, std::move(data));
+    return Known().Write(file);
 }
 
 void DeleteFromDevice(const std::string& collectionName, const std::string& filePath) {
     const std::string file = FileName(filePath);
-    if (Content(file).Find(collectionName)) {
-        Content(file).Erase(collectionName);
-        Write(file);
+    if (Known().Content(file).Find(collectionName)) {
+        Known().Content(file).Erase(collectionName);
+        Known().Write(file);
     }
 }
 
 std::vector<std::string> TakeDamagedFiles() {
     return std::exchange(Known().Damaged, {});
+}
+
+void StartNotices(bool isBusy) {
+    Known().IsReadyForNotices = true;
+    if (!isBusy) {
+        Known().TellIfDue();
+    }
 }
 
 }  // namespace SaveLoadOfflineModule

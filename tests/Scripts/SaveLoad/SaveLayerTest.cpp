@@ -1,3 +1,4 @@
+#include "Platform/Online.h"
 #include "Platform/SaveFiles.h"
 #include "Scripts/Player/PersistedService.h"
 #include "Scripts/Player/PlayerService.h"
@@ -67,6 +68,30 @@ TEST_F(SaveLayerTest, AFailedWriteLeavesTheOldFileAndTheNextSaveTriesAgain) {
     PlayerService::SettingService().ChangePlayerSetting(SettingType::sound, true);
     Boot();
     EXPECT_FALSE(Music());
+}
+
+TEST_F(SaveLayerTest, AWriteThatFailedIsTriedAgainWithoutAnotherChangeUntilItIsWritten) {
+    const auto fillDisk = [](bool isFull) { Engine::App().Instance<Platform::Faults>().IsDiskFull = isFull; };
+    Boot();
+    SetMusic(true);
+    const std::string before = data.Read(FILE_NAME);
+    fillDisk(true);
+    SetMusic(false);
+    stage->Wait(10);
+    EXPECT_EQ(data.Read(FILE_NAME), before);
+    EXPECT_THAT(TakeLog(LogLevel::error), Contains(HasSubstr("player_setting.json.tmp: No space left")).Times(1))
+        << "once, however often it fails";
+
+    fillDisk(false);
+    stage->Wait(5);
+    EXPECT_NE(data.Read(FILE_NAME), before);
+
+    // The last try is when the game closes.
+    fillDisk(true);
+    SetMusic(true);
+    fillDisk(false);
+    Boot();
+    EXPECT_TRUE(Music());
 }
 
 TEST_F(SaveLayerTest, ASecondCopyOfTheGameIsRefused) {
