@@ -1,5 +1,6 @@
 #include "Platform/DocumentStore.h"
 
+#include "Engine/Application.h"
 #include "Engine/Async/Waits.h"
 
 #include <sqlite3.h>
@@ -53,12 +54,23 @@ private:
 }  // namespace
 
 Engine::Task<std::optional<ValueMap>> DocumentReference::Get() const {
-    const auto body = co_await Store->Enqueue({.Collection = Collection, .Id = Id});
+    const auto body = co_await GetBody();
     co_return body ? std::optional{ValueMap::FromJson(*body)} : std::nullopt;
+}
+
+Engine::Task<std::optional<std::string>> DocumentReference::GetBody() const {
+    return Store->Enqueue({.Collection = Collection, .Id = Id});
 }
 
 Engine::Task<> DocumentReference::Set(const ValueMap& body) const {
     co_await Store->Enqueue({.Collection = Collection, .Id = Id, .Body = body.ToJsonLine()});
+}
+
+Engine::Task<> DocumentReference::KeepDamaged(std::string body) const {
+    co_await Store->Enqueue({.Collection = Collection,
+                             .Id = Id,
+                             .Body = std::move(body),
+                             .FoundAt = Engine::FormatDateTime(Engine::App().Time().UtcNow())});
 }
 
 DocumentReference DocumentStore::Document(std::string collection, std::string id) {
@@ -113,9 +125,17 @@ void DocumentStore::Write(const Batch& batch) const {
     database.Run(
         "CREATE TABLE IF NOT EXISTS documents"
         "(collection TEXT NOT NULL, id TEXT NOT NULL, body TEXT NOT NULL, PRIMARY KEY (collection, id))");
+    database.Run(
+        "CREATE TABLE IF NOT EXISTS damaged_documents(collection TEXT NOT NULL, id TEXT NOT NULL, body TEXT NOT NULL,"
+        " found TEXT NOT NULL, PRIMARY KEY (collection, id, body))");
     for (const Request& request : batch) {
-        database.Run("INSERT OR REPLACE INTO documents(collection, id, body) VALUES (?, ?, ?)",
-                     {request.Collection, request.Id, *request.Body});
+        if (request.FoundAt.empty()) {
+            database.Run("INSERT OR REPLACE INTO documents(collection, id, body) VALUES (?, ?, ?)",
+                         {request.Collection, request.Id, *request.Body});
+        } else {
+            database.Run("INSERT OR IGNORE INTO damaged_documents(collection, id, body, found) VALUES (?, ?, ?, ?)",
+                         {request.Collection, request.Id, *request.Body, request.FoundAt});
+        }
     }
     database.Run("COMMIT");
 }

@@ -17,8 +17,13 @@ class DocumentStore;
 struct DocumentReference {
     /// None when there is no such document. Fails with ServiceError, or with ConversionError for a damaged one.
     Engine::Task<std::optional<ValueMap>> Get() const;
+    /// The document as it is stored, whether or not it makes sense. None when there is none. Fails with ServiceError.
+    Engine::Task<std::optional<std::string>> GetBody() const;
     /// Replaces the whole document. Fails with ServiceError.
     Engine::Task<> Set(const ValueMap& body) const;
+    /// Files a body that could not be read, with the time when it was found, in the table `damaged_documents`, where
+    /// nothing replaces it. The same body is filed once. Fails with ServiceError.
+    Engine::Task<> KeepDamaged(std::string body) const;
 
     Engine::Ref<DocumentStore> Store;
     std::string Collection;
@@ -42,6 +47,8 @@ private:
         std::string Id;
         /// What to write, or what was read.
         std::optional<std::string> Body;
+        /// For a damaged body that is kept rather than written: when it was found.
+        std::string FoundAt;
         Engine::TaskSource<std::optional<std::string>> Answer;
     };
     using Batch = std::vector<Request>;

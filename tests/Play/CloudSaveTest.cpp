@@ -9,6 +9,7 @@
 #include "Scripts/Setting/SettingService.h"
 #include "Support/PlayTest.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <map>
@@ -218,14 +219,6 @@ TEST_F(CloudSaveTest, ACloudThatCannotBeReadIsNeverTakenForAnEmptyOne) {
     game->Execute("fail none");
     OpenSaveDialog();
 
-    for (const char* damage : {R"(UPDATE documents SET body = '{"moneys": 7}' WHERE collection = 'player_money')",
-                               "UPDATE documents SET body = 'not json'"}) {
-        Query(damage);
-        const Documents damaged = Cloud();
-        TapAndWait("saveLoadOnlineBtn");
-        ExpectOnlyFailure("logic_code_1");
-        EXPECT_EQ(Cloud(), damaged);
-    }
     const std::string rubbish(4096, 'x');
     cloud.Write("cloud.sqlite", rubbish);
     TapAndWait("saveLoadOnlineBtn");
@@ -234,6 +227,58 @@ TEST_F(CloudSaveTest, ACloudThatCannotBeReadIsNeverTakenForAnEmptyOne) {
     EXPECT_THAT(game->Modals(), Not(Contains("modal_data_conflict")));
     Start();
     EXPECT_EQ(Gems(), SECOND_GEMS);
+}
+
+TEST_F(CloudSaveTest, DamagedDocumentsAreKeptAndKeepingTheDevicesGameReplacesThem) {
+    UploadAndMoveToSecondDevice();
+    const Documents damages{{"player_money", "not json"},
+                            {"player_setting", R"({"is_on_music": "yes"})"},
+                            {"player_main_quest", R"({"current_main_quest": {"quest_id": 1, "quest_state": 9}})"}};
+    for (const auto& [collection, body] : damages) {
+        Query(fmt::format("UPDATE documents SET body = '{}' WHERE collection = '{}'", body, collection).c_str());
+    }
+    const Documents damaged = Cloud();
+    game->Execute("fail cloud-write");
+    SignIn();
+    ExpectOnlyFailure("logic_code_1");
+    EXPECT_EQ(Cloud(), damaged) << "nothing replaces what could not be kept";
+    game->Execute("fail none");
+
+    const Engine::DateTime found = Engine::App().Time().UtcNow();
+    TapAndWait("saveLoadOnlineBtn");
+    EXPECT_TRUE(std::ranges::count(seen, LocalizeService::GetLocalizedString("cloud_saves_set_aside", 3)) > 0);
+    ASSERT_THAT(game->Modals(), ElementsAre("modal_setting", "modal_data_conflict"));
+    EXPECT_EQ(game->TextOf("cloudDataElement/gemTxt"), "222") << "the device's gems stand in for the cloud's";
+    Choose("selectLocalBtn");
+    EXPECT_TRUE(Saw("data_saved"));
+    EXPECT_EQ(CloudGems(), SECOND_GEMS);
+    EXPECT_EQ(Document("player_setting").At("is_on_music").As<bool>(), true);
+
+    EXPECT_EQ(Query("SELECT collection, body FROM damaged_documents"), damages);
+    for (const auto& [id, time] : Query("SELECT id, found FROM damaged_documents")) {
+        EXPECT_EQ(id, PlayerId());
+        EXPECT_GE(Engine::ParseDateTime(time), found);
+    }
+}
+
+TEST_F(CloudSaveTest, TakingTheCloudsGameKeepsTheDevicesCopyOfADamagedPart) {
+    StartOn(data, FIRST_GEMS);
+    PlayerService::SettingService().ChangePlayerSetting(Setting::SettingType::music, false);
+    SignIn();
+    StartOn(secondDevice, SECOND_GEMS);
+    Query(R"(UPDATE documents SET body = '{"moneys": 7}' WHERE collection = 'player_money')");
+    SignIn();
+    const std::string part = LocalizeService::GetLocalizedString("save_part_player_money");
+    EXPECT_TRUE(std::ranges::count(seen, LocalizeService::GetLocalizedString("cloud_save_set_aside", part)) > 0);
+    Inspect("data_conflict_damaged");
+
+    Choose("selectCloudBtn");
+    WaitUntil([this] { return game->Screen() == "screen_main_menu"; });
+    EXPECT_EQ(Gems(), SECOND_GEMS);
+    EXPECT_FALSE(PlayerService::SettingService().GetPlayerSetting(Setting::SettingType::music));
+    EXPECT_EQ(CloudGems(), SECOND_GEMS);
+    EXPECT_EQ(Query("SELECT collection, body FROM damaged_documents"),
+              (Documents{{"player_money", R"({"moneys": 7})"}}));
 }
 
 TEST_F(CloudSaveTest, ABindingThatFailsSaysSoAndCanBeTriedAgain) {

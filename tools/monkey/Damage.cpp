@@ -161,6 +161,7 @@ bool StartWithDamagedFile(Tester& tester, const Damage& damage, const fs::path& 
     return true;
 }
 
+/// The binding goes on with a damaged document as with none, keeps it and takes the device's copy in its place.
 bool LoadDamagedDocument(Tester& tester, const Damage& damage, const fs::path& folder) {
     Query(folder, "UPDATE documents SET body = ? WHERE collection = ?", {damage.Text, damage.Name});
     tester.Start();
@@ -168,18 +169,30 @@ bool LoadDamagedDocument(Tester& tester, const Damage& damage, const fs::path& f
     for (const char* button : {"settingBtn", "saveLoadBtn", "saveLoadOnlineBtn"}) {
         tester.Tap(button);
     }
+    const std::string notice = LocalizeService::GetLocalizedString(
+        "cloud_save_set_aside", LocalizeService::GetLocalizedString("save_part_" + damage.Name));
     const std::string failure =
         LocalizeService::GetLocalizedString(fmt::format("logic_code_{}", Base::LogicCode::FAILED));
-    tester.WaitUntil("the cloud's answer",
-                     [&] { return tester.Game().Find("modal_data_conflict") || tester.Reads(failure); });
-    if (tester.Reads(failure)) {
-        return true;
-    }
+    bool isRefused = false;
+    tester.WaitUntil("the conflict dialog", [&] {
+        if (tester.Reads(failure)) {
+            throw Fault("the cloud's answer is a failure");
+        }
+        isRefused |= tester.Reads(notice);
+        return tester.Game().Find("modal_data_conflict") && !tester.Game().IsInTransition();
+    });
     tester.Tap("modal_data_conflict/selectCloudBtn");
     tester.Tap("modal_confirm/yesBtn");
     tester.WaitUntil("the reload", [&] { return tester.Game().Screen() == "screen_loading"; });
     tester.WaitUntil("the main menu", [&] { return tester.Game().Screen() == "screen_main_menu"; });
-    return false;
+    const Texts kept =
+        Query(folder, "SELECT collection, body FROM damaged_documents WHERE collection = ?", {damage.Name});
+    const Texts now = Query(folder, "SELECT collection, body FROM documents WHERE collection = ?", {damage.Name});
+    const bool isKept = kept.contains(damage.Name) && kept.at(damage.Name) == damage.Text;
+    if (isRefused != isKept || (isRefused && now.at(damage.Name) == damage.Text)) {
+        throw Fault(isRefused ? "the damaged document is not kept, or not replaced" : "a readable document is kept");
+    }
+    return isRefused;
 }
 
 }  // namespace

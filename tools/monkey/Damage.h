@@ -26,8 +26,8 @@ struct Damage {
 std::vector<Damage> ListDamages(const std::filesystem::path& lateSave);
 
 /// Copies the save to the options' data folder, damages it there, and plays. The game has to start, or to sync with the
-/// cloud, and then either tell the player what it refused or get through Tester::Tour; with `toursAlways` it has to do
-/// the latter in any case. Says whether the game refused the data. Throws Fault.
+/// cloud and take its game, and then either tell the player what it refused or get through Tester::Tour; with
+/// `toursAlways` it has to do the latter in any case. Says whether the game refused the data. Throws Fault.
 bool PlayWithDamage(const Damage& damage, const std::filesystem::path& lateSave, const Drive::Options& options,
                     bool toursAlways);
 

@@ -25,6 +25,17 @@ MyFirebase::FirebaseService& Backend() {
     return Singleton::Of<MyFirebase::FirebaseService>();
 }
 
+/// The device's copy of each stands in for it, whichever side the player takes.
+void TellOfDamagedCloudCopies(const std::vector<Player::PlayerCollectionName>& damaged) {
+    using LocalizeService::GetLocalizedString;
+    if (damaged.size() == 1) {
+        const std::string part = GetLocalizedString("save_part_" + Engine::EnumName(damaged.front()));
+        UIService::ShowToastNotification(GetLocalizedString("cloud_save_set_aside", part));
+    } else if (!damaged.empty()) {
+        UIService::ShowToastNotification(GetLocalizedString("cloud_saves_set_aside", damaged.size()));
+    }
+}
+
 }  // namespace
 
 void AuthService::SetUp() {
@@ -124,7 +135,10 @@ Engine::Task<ResultCode> AuthService::SyncWithCloud() {
     if (!co_await saves.LoadOnlineAll()) {
         co_return ResultCode{LogicCode::FAILED};
     }
-    if (saves.GetSnapshot<PlayerAuthCollection>(COLLECTION_NAME, true)) {
+    TellOfDamagedCloudCopies(saves.DamagedCloudCopies());
+    // A damaged account document is still the cloud's game, which only the player may replace.
+    if (saves.GetSnapshot<PlayerAuthCollection>(COLLECTION_NAME, true) ||
+        saves.GetSaveLoadHolder(COLLECTION_NAME).IsCloudCopyDamaged()) {
         co_return ResultCode{LogicCode::ACCOUNT_HAVE_DATA_CONFLICT};
     }
     co_return co_await SaveOverrideAll(false);

@@ -43,10 +43,12 @@ public:
         if (selectOnline && Holder().CloudReadFailed()) {
             return Engine::FromResult(false);
         }
-        std::shared_ptr<T> data = Holder().template GetSnapshot<T>(selectOnline);
+        // The cloud's game lacks a collection whose document was damaged, and takes the device's.
+        const bool fromCloud = selectOnline && !Holder().IsCloudCopyDamaged();
+        std::shared_ptr<T> data = Holder().template GetSnapshot<T>(fromCloud);
         if (!data) {
             // A live collection that has never been saved is the device's all the same.
-            data = selectOnline ? std::make_shared<T>() : _playerCollection;
+            data = fromCloud ? std::make_shared<T>() : _playerCollection;
         }
         if (const std::string playerId = SignedInPlayerId(); !playerId.empty()) {
             data->PlayerId = playerId;

@@ -38,10 +38,28 @@ Engine::Task<bool> SaveLoadHolder::SaveOnline(std::string playerId, Collection d
 
 Engine::Task<bool> SaveLoadHolder::LoadOnline(std::string playerId) {
     const auto read = co_await SaveLoadOnlineModule::LoadFromFirestore(_collectionName, playerId);
-    SnapshotFromFirestore = read.Document;
-    const bool isDamaged = SnapshotFromFirestore && _makeBlank && !ConvertCloudCopy();
-    _cloudReadFailed = !read.Succeeded || isDamaged;
+    SnapshotFromFirestore = read.Body ? Decode(*read.Body) : std::nullopt;
+    _isCloudCopyDamaged = read.Body && !SnapshotFromFirestore;
+    _cloudReadFailed = !read.Succeeded;
+    if (_isCloudCopyDamaged) {
+        // Nothing may replace the document before it is kept.
+        _cloudReadFailed = !co_await SaveLoadOnlineModule::KeepDamaged(_collectionName, playerId, *read.Body);
+        _isCloudCopyDamaged = !_cloudReadFailed;
+    }
     co_return !_cloudReadFailed;
+}
+
+std::optional<Platform::ValueMap> SaveLoadHolder::Decode(const std::string& body) const {
+    try {
+        Platform::ValueMap document = Platform::ValueMap::FromJson(body);
+        if (_makeBlank) {
+            _makeBlank()->Deserialize(document, Store::cloud);
+        }
+        return document;
+    } catch (const std::exception& error) {
+        Engine::Log::Error(fmt::format("[LOAD FROM FIRESTORE] ERROR: {}: {}", _collectionName, error.what()));
+        return std::nullopt;
+    }
 }
 
 SaveLoadHolder::Collection SaveLoadHolder::ConvertCloudCopy() const {

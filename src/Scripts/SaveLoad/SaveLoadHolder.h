@@ -40,21 +40,28 @@ public:
     /// Writes `data`, or else the device copy, to the cloud. For an account that is not bound there is nothing to do,
     /// which counts as success.
     Engine::Task<bool> SaveOnline(std::string playerId, Collection data = nullptr);
-    /// Replaces the cloud copy. False when the read failed or the document makes no sense, as opposed to its absence.
+    /// Replaces the cloud copy. False when the read failed, as opposed to finding no document. A document that makes
+    /// no sense is kept aside in the cloud and counts as none, unless keeping it fails too.
     Engine::Task<bool> LoadOnline(std::string playerId);
     /// True after such a failure: the cloud may hold a copy although there is none here.
     bool CloudReadFailed() const { return _cloudReadFailed; }
+    /// True when the last read found a document that makes no sense. Whichever side the player takes, the device's
+    /// copy then stands for both.
+    bool IsCloudCopyDamaged() const { return _isCloudCopyDamaged; }
 
     Collection SnapshotFromDevice;
     std::optional<Platform::ValueMap> SnapshotFromFirestore;
 
 private:
     Collection ConvertCloudCopy() const;
+    /// None when the body makes no sense, which has been logged.
+    std::optional<Platform::ValueMap> Decode(const std::string& body) const;
 
     std::string _collectionName;
     std::string _filePath;
     bool _isLoaded = false;
     bool _cloudReadFailed = false;
+    bool _isCloudCopyDamaged = false;
     /// Makes a collection of the class that was first asked for.
     Collection (*_makeBlank)() = nullptr;
 };

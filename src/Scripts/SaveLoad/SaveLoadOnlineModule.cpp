@@ -13,11 +13,21 @@ using MyFirebase::FirebaseService;
 Engine::Task<LoadResult> LoadFromFirestore(std::string collectionName, std::string playerId) {
     try {
         co_return LoadResult{true,
-                             co_await Singleton::Of<FirebaseService>().GetDocument(collectionName, playerId).Get()};
+                             co_await Singleton::Of<FirebaseService>().GetDocument(collectionName, playerId).GetBody()};
     } catch (const std::exception& error) {
         Engine::Log::Error(fmt::format("[LOAD FROM FIRESTORE] ERROR: {}", error.what()));
     }
     co_return LoadResult{};
+}
+
+Engine::Task<bool> KeepDamaged(std::string collectionName, std::string playerId, std::string body) {
+    try {
+        co_await Singleton::Of<FirebaseService>().GetDocument(collectionName, playerId).KeepDamaged(std::move(body));
+        co_return true;
+    } catch (const std::exception& error) {
+        Engine::Log::Error(fmt::format("[KEEP DAMAGED IN FIRESTORE] ERROR: {}", error.what()));
+    }
+    co_return false;
 }
 
 Engine::Task<bool> SaveToFirestore(std::string collectionName, std::string playerId, Platform::ValueMap data) {

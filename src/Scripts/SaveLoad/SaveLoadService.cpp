@@ -31,6 +31,16 @@ Engine::Task<bool> SaveLoadService::LoadOnlineAll() {
     return AllSucceed(std::move(reads));
 }
 
+std::vector<Player::PlayerCollectionName> SaveLoadService::DamagedCloudCopies() const {
+    std::vector<Player::PlayerCollectionName> damaged;
+    for (const auto& [name, holder] : _collections) {
+        if (holder.IsCloudCopyDamaged()) {
+            damaged.push_back(name);
+        }
+    }
+    return damaged;
+}
+
 Engine::Task<bool> AllSucceed(std::vector<Engine::Task<bool>> tasks) {
     bool all = true;
     for (const Engine::Task<bool>& task : tasks) {

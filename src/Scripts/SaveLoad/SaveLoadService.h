@@ -24,8 +24,10 @@ public:
     Engine::Task<bool> SaveOverride(Player::PlayerCollectionName collection, SaveLoadHolder::Collection data);
 
     /// Reads every cloud copy of the signed-in account. Only after true does a missing copy mean that the cloud has
-    /// none.
+    /// none, or that its document was damaged.
     Engine::Task<bool> LoadOnlineAll();
+    /// The collections whose document the last reads found damaged.
+    std::vector<Player::PlayerCollectionName> DamagedCloudCopies() const;
 
 private:
     std::map<Player::PlayerCollectionName, SaveLoadHolder> _collections;

@@ -20,9 +20,12 @@ namespace {
 
 using Player::PlayerCollectionName;
 
+/// What taking that side would give: the cloud's game keeps the device's copy of a damaged collection.
 template <class T>
 std::shared_ptr<T> CopyOrDefaults(PlayerCollectionName name, bool fromOnline) {
-    const auto copy = Singleton::Of<SaveLoad::SaveLoadService>().GetSnapshot<T>(name, fromOnline);
+    auto& saves = Singleton::Of<SaveLoad::SaveLoadService>();
+    const bool fromCloud = fromOnline && !saves.GetSaveLoadHolder(name).IsCloudCopyDamaged();
+    const auto copy = saves.GetSnapshot<T>(name, fromCloud);
     return copy ? copy : std::make_shared<T>();
 }
 
