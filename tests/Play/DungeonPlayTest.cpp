@@ -75,6 +75,16 @@ protected:
         }
     }
 
+    /// The ally tower falls, and the last enemies `seconds` later; then the result shows.
+    void BeatTheEnemiesAfterTheTowerFalls(float seconds) {
+        Enter();
+        WaitForBothEnemies();
+        Strike(Tower(Side::ally));
+        game->Wait(seconds);
+        KillEnemies();
+        WaitForModal(Result());
+    }
+
     void CloseResult() {
         Tap(Result() + "/closeBtn");
         WaitForScreen("screen_main_menu");
@@ -137,12 +147,7 @@ TEST_P(DungeonPlay, AWinSpendsOneKeyPaysItsLevelAndOpensTheNextWhateverDiesAfter
 }
 
 TEST_P(DungeonPlay, TheLastEnemyFallingJustAfterTheTowerStillWins) {
-    Enter();
-    WaitForBothEnemies();
-    Strike(Tower(Side::ally));
-    game->Wait(1);
-    KillEnemies();
-    WaitForModal(Result());
+    BeatTheEnemiesAfterTheTowerFalls(1);
     game->Wait(3);
     EXPECT_THAT(game->Modals(), ElementsAre(Result()));
     EXPECT_TRUE(Shows("titleWin"));
@@ -152,12 +157,7 @@ TEST_P(DungeonPlay, TheLastEnemyFallingJustAfterTheTowerStillWins) {
 }
 
 TEST_P(DungeonPlay, ALossCostsNothingEvenIfTheLastEnemyFallsAfterIt) {
-    Enter();
-    WaitForBothEnemies();
-    Strike(Tower(Side::ally));
-    game->Wait(2.5);
-    KillEnemies();
-    WaitForModal(Result());
+    BeatTheEnemiesAfterTheTowerFalls(2.5);
     EXPECT_TRUE(Shows("titleLose"));
     EXPECT_FALSE(Shows("rewardObj"));
     Inspect(Name() + "_lost");
