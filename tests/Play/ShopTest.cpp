@@ -159,6 +159,30 @@ TEST_F(ShopTest, ASaleThatEndedWhileTheGameSleptLeavesAtOnceAndCannotBeTaken) {
     EXPECT_EQ(Gems(), before);
 }
 
+TEST_F(ShopTest, AClockSetBackNeitherLengthensASaleNorBringsOneBackThatEnded) {
+    AddSale("shop_gold_buff_3");
+    Open();
+    const auto remaining = [] {
+        return ShopService().GetSpecialPackRemainTime(ShopService().GetAllShopSpecialPackData().at("shop_gold_buff_3"));
+    };
+
+    game->Skip(-1000 * HOUR);
+    Open();
+    ASSERT_TRUE(remaining().IsOnSale);
+    EXPECT_LE(remaining().Remaining, std::chrono::hours{1});
+    EXPECT_GT(remaining().Remaining, std::chrono::minutes{59});
+
+    game->Skip(2 * HOUR);
+    Open();
+    EXPECT_FALSE(remaining().IsOnSale);
+    for (const double back : {-1.5 * HOUR, -1000.0 * HOUR}) {
+        game->Skip(back);
+        Open();
+        EXPECT_FALSE(remaining().IsOnSale) << back;
+        EXPECT_FALSE(Shows("packSaleBtn")) << back;
+    }
+}
+
 TEST_F(ShopTest, ALaterSaleOfOneTypeGetsThePopupAndTheButtonAndMayHaveNoEnd) {
     AddSale("shop_gold_buff_3", {When("main_quest_claimed", 50)});
     AddSale("shop_gold_buff_3");

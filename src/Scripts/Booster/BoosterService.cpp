@@ -93,6 +93,8 @@ void BoosterService::CheckRefreshNewDay() {
     if (TimeService::IsOnNewDay(Collection().TimeRefreshDaily)) {
         Collection().OnNewDayRefresh();
         SavePlayerCollection();
+    } else if (TimeService::BringBackFromAhead(Collection().TimeRefreshDaily)) {
+        SavePlayerCollection();
     }
 }
 

@@ -32,6 +32,9 @@ void DailyQuestService::ReloadPlayerCollection() {
         DisposeDailyQuests();
     }
     PersistedService::ReloadPlayerCollection();
+    if (TimeService::BringBackFromAhead(Collection().TimeRefreshNewDay)) {
+        SavePlayerCollection();
+    }
     InitDailyQuests();
 }
 
@@ -45,7 +48,7 @@ const DailyQuestCsv* DailyQuestService::GetDailyQuestData(int questId) const {
 }
 
 TimeManager::TimeSpan DailyQuestService::GetRemainTimeToRefreshNewDay() const {
-    return TimeService::GetNextDayMidNightOfTime(Collection().TimeRefreshNewDay) - TimeService::CurrentTime();
+    return TimeService::GetRemainTimeToNextRefresh(Collection().TimeRefreshNewDay);
 }
 
 int DailyQuestService::GetFinishedDailyQuestNumber() const {
@@ -93,6 +96,9 @@ Base::ResultCode DailyQuestService::ClaimOneQuest(int questId) {
 
 void DailyQuestService::CheckRefreshNewDay() {
     if (!TimeService::IsOnNewDay(Collection().TimeRefreshNewDay)) {
+        if (TimeService::BringBackFromAhead(Collection().TimeRefreshNewDay)) {
+            SavePlayerCollection();
+        }
         return;
     }
     DisposeDailyQuests();

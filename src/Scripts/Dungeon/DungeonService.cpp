@@ -50,6 +50,9 @@ void DungeonService::ReloadPlayerCollection() {
             *level = std::max(std::min(*level, last), DUNGEON_MIN_LEVEL);
         }
     }
+    if (TimeService::BringBackFromAhead(Collection().TimeRefreshNewDay)) {
+        SavePlayerCollection();
+    }
 }
 
 Money::MoneyType DungeonService::GetDungeonKey(DungeonType type) {
@@ -57,7 +60,7 @@ Money::MoneyType DungeonService::GetDungeonKey(DungeonType type) {
 }
 
 TimeManager::TimeSpan DungeonService::GetRemainTimeToRefreshNewDay() const {
-    return TimeService::GetNextDayMidNightOfTime(Collection().TimeRefreshNewDay) - TimeService::CurrentTime();
+    return TimeService::GetRemainTimeToNextRefresh(Collection().TimeRefreshNewDay);
 }
 
 std::optional<Resource::ResourceItem> DungeonService::GetSelectedReward(DungeonType type) const {
@@ -111,6 +114,8 @@ void DungeonService::CheckRefreshNewDay() {
     if (TimeService::IsOnNewDay(Collection().TimeRefreshNewDay)) {
         TopUpKeys();
         Collection().OnNewDayRefresh();
+        SavePlayerCollection();
+    } else if (TimeService::BringBackFromAhead(Collection().TimeRefreshNewDay)) {
         SavePlayerCollection();
     }
 }

@@ -10,6 +10,7 @@ void PlayerShopCollection::Describe(SaveLoad::Archive& archive) {
     archive.Field("GemFreeWatchedAdNumber", ShopTag::GEM_FREE_WATCH_ADS_NUMBER, GemFreeWatchedAdNumber);
     archive.Field("PackBought", ShopTag::PACK_BOUGHT, PackBought);
     archive.Field("SpecialPacksActivated", ShopTag::SPECIAL_PACK_ACTIVATED, SpecialPacksActivated);
+    archive.Field("SpecialPacksEnded", ShopTag::SPECIAL_PACK_ENDED, SpecialPacksEnded);
     archive.Field("FirstPurchaseReceived", ShopTag::FIRST_PURCHASE_RECEIVED, FirstPurchaseReceived);
     archive.Field("ListIdGoldBuff", ShopTag::LIST_ID_GOLD_BUFF, ListIdGoldBuff);
     archive.RequireCounts({GemFreeWatchedAdNumber});

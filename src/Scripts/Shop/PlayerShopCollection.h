@@ -23,6 +23,8 @@ struct PlayerShopCollection final : Player::BasePlayerCollection {
     /// How often each offer has been taken.
     std::map<std::string, int> PackBought;
     std::map<std::string, Engine::DateTime> SpecialPacksActivated;
+    /// The sales that have ended. A sale once ended stays so, though the clock be set back before its end.
+    std::vector<std::string> SpecialPacksEnded;
     bool FirstPurchaseReceived = false;
     std::vector<int> ListIdGoldBuff;
 

@@ -39,6 +39,13 @@ void ShopService::ReloadPlayerCollection() {
     }
     const bool isReplacing = HasCollection();
     PersistedService::ReloadPlayerCollection();
+    bool isSettled = TimeService::BringBackFromAhead(Collection().TimeRefreshNewDay);
+    for (const auto& [id, pack] : GetAllShopSpecialPackData()) {
+        isSettled |= SettleSale(pack);
+    }
+    if (isSettled) {
+        SavePlayerCollection();
+    }
     ReloadShopGoldBuffSummary();
     InitActivaters();
     if (isReplacing) {
@@ -91,24 +98,49 @@ void ShopService::Grant(const std::string& gameProductId, const std::vector<Reso
     UIService::ShowRewards(rewards, false);
 }
 
-SaleTime ShopService::GetSpecialPackRemainTime(const ShopSpecialPackCsv& pack) const {
+SaleTime ShopService::GetSpecialPackRemainTime(const ShopSpecialPackCsv& pack) {
+    if (SettleSale(pack)) {
+        SavePlayerCollection();
+    }
     const auto activated = Collection().SpecialPacksActivated.find(pack.gameProductId);
-    if (activated == Collection().SpecialPacksActivated.end() || IsSoldOut(pack)) {
+    if (activated == Collection().SpecialPacksActivated.end() || IsSoldOut(pack) || HasSaleEnded(pack)) {
         return {};
     }
     if (pack.duration == ShopConstant::ENDLESS) {
         return {.IsOnSale = true};
     }
-    const auto remaining = activated->second + std::chrono::seconds{pack.duration} - TimeService::CurrentTime();
-    return remaining > TimeManager::TimeSpan::zero() ? SaleTime{true, remaining} : SaleTime{};
+    return {true, activated->second + std::chrono::seconds{pack.duration} - TimeService::CurrentTime()};
 }
 
-bool ShopService::IsSpecialPackCanActive(SpecialPackType specialPackType) const {
+bool ShopService::HasSaleEnded(const ShopSpecialPackCsv& pack) const {
+    return std::ranges::find(Collection().SpecialPacksEnded, pack.gameProductId) !=
+           Collection().SpecialPacksEnded.end();
+}
+
+bool ShopService::SettleSale(const ShopSpecialPackCsv& pack) {
+    const auto activated = Collection().SpecialPacksActivated.find(pack.gameProductId);
+    if (activated == Collection().SpecialPacksActivated.end() || pack.duration == ShopConstant::ENDLESS ||
+        HasSaleEnded(pack)) {
+        return false;
+    }
+    const Engine::DateTime now = TimeService::CurrentTime();
+    const bool isAhead = activated->second > now;
+    if (isAhead) {
+        activated->second = now;
+    }
+    if (activated->second + std::chrono::seconds{pack.duration} > now) {
+        return isAhead;
+    }
+    Collection().SpecialPacksEnded.push_back(pack.gameProductId);
+    return true;
+}
+
+bool ShopService::IsSpecialPackCanActive(SpecialPackType specialPackType) {
     const ShopSpecialPackCsv* pack = Config().GetFirstSpecialPackOf(specialPackType);
     return pack && GetSpecialPackRemainTime(*pack).IsOnSale;
 }
 
-bool ShopService::IsAnySpecialPackCanActive() const {
+bool ShopService::IsAnySpecialPackCanActive() {
     return std::ranges::any_of(GetAllShopSpecialPackData(), [this](const auto& entry) {
         return !entry.second.IsFirstSale() && GetSpecialPackRemainTime(entry.second).IsOnSale;
     });
@@ -173,7 +205,7 @@ Base::ResultCode ShopService::OnClaimFirstPurchaseBonus() {
 }
 
 TimeManager::TimeSpan ShopService::GetRemainTimeToRefreshNewDay() const {
-    return TimeService::GetNextDayMidNightOfTime(Collection().TimeRefreshNewDay) - TimeService::CurrentTime();
+    return TimeService::GetRemainTimeToNextRefresh(Collection().TimeRefreshNewDay);
 }
 
 Base::ResultCode ShopService::OnWatchedAdGetFreeGem() {
@@ -195,6 +227,8 @@ Base::ResultCode ShopService::OnWatchedAdGetFreeGem() {
 void ShopService::CheckRefreshNewDay() {
     if (TimeService::IsOnNewDay(Collection().TimeRefreshNewDay)) {
         Collection().OnNewDayRefresh();
+        SavePlayerCollection();
+    } else if (TimeService::BringBackFromAhead(Collection().TimeRefreshNewDay)) {
         SavePlayerCollection();
     }
 }

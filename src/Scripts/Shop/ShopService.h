@@ -43,11 +43,12 @@ public:
     Base::ResultCode OnPurchaseShopSpecialPack(const std::string& gameProductId);
     void OnPurchaseShopGem(const std::string& gameProductId);
 
-    SaleTime GetSpecialPackRemainTime(const ShopSpecialPackCsv& pack) const;
+    /// Never more than the pack's duration: see SettleSale.
+    SaleTime GetSpecialPackRemainTime(const ShopSpecialPackCsv& pack);
     /// Whether the first pack of that type is on sale.
-    bool IsSpecialPackCanActive(SpecialPackType specialPackType) const;
+    bool IsSpecialPackCanActive(SpecialPackType specialPackType);
     /// Whether any pack is on sale that is not one of the two first sales.
-    bool IsAnySpecialPackCanActive() const;
+    bool IsAnySpecialPackCanActive();
     /// The report of a condition that holds. The sale begins with the pack's last one.
     void OnSpecialPackActivate(const std::string& gameProductId, ShopActivater* activater);
 
@@ -85,6 +86,11 @@ public:
 private:
     using Activaters = std::vector<std::shared_ptr<ShopActivater>>;
 
+    bool HasSaleEnded(const ShopSpecialPackCsv& pack) const;
+    /// Holds a pack's sale to the clock. One that began ahead of now, which only a clock that was wrong can have
+    /// written, begins now instead; one that the clock has been seen past the end of has ended for good, whatever the
+    /// clock says later. Whether it changed.
+    bool SettleSale(const ShopSpecialPackCsv& pack);
     void InitActivaters();
     void RegisterActivateCondition(const ShopSpecialPackCsv& pack);
     void ReloadShopGoldBuffSummary();

@@ -41,10 +41,10 @@ void TimeRemainUI::UpdateRealTime(float) {
     const bool finished = _remainTime <= TimeSpan::zero();
     const std::function<void()> action = finished ? _onFinish : _onCountDownAction;
     if (finished) {
+        _remainTime = TimeSpan::zero();
         Unregister();
-    } else {
-        ShowRemainTime();
     }
+    ShowRemainTime();
     if (action) {
         action();
     }

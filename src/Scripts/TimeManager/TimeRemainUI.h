@@ -14,7 +14,8 @@ class Text;
 namespace TimeManager {
 
 /// A countdown label to a moment of the clock, such as a midnight or the end of a sale. It looks at the clock once a
-/// second of real time, so a sleep or a change of the clock shows at the next look; it stops when it is disabled.
+/// second of real time, so a sleep or a change of the clock shows at the next look. It stops when it is disabled, and
+/// reads zero from its end until its owner starts it again or hides it.
 class TimeRemainUI final : public Engine::Component, public IUpdateInRealTime {
 public:
     void Bind(Engine::Fields& fields) override;

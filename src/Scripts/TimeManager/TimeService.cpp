@@ -3,6 +3,8 @@
 #include "Engine/Application.h"
 #include "Scripts/TimeManager/TimeExtension.h"
 
+#include <algorithm>
+
 namespace TimeService {
 
 using Engine::DateTime;
@@ -55,6 +57,19 @@ bool IsOnNewDay(DateTime lastTimeSave) {
 
 bool IsOnNewWeek(DateTime lastTimeSave) {
     return GetNextWeekMidNightOfTime(lastTimeSave) <= TodayMidnight();
+}
+
+bool BringBackFromAhead(DateTime& lastRefresh) {
+    if (lastRefresh - CurrentTime() <= std::chrono::days{1}) {
+        return false;
+    }
+    lastRefresh = TodayMidnight();
+    return true;
+}
+
+TimeSpan GetRemainTimeToNextRefresh(DateTime lastRefresh) {
+    const DateTime now = CurrentTime();
+    return std::min(GetNextDayMidNightOfTime(lastRefresh), GetNextDayMidNightOfTime(now)) - now;
 }
 
 }  // namespace TimeService

@@ -32,8 +32,10 @@ Engine::Task<> TimeUpdateService::RunRealTimeLoop() {
     }
 }
 
+// A clock that is set back to an earlier day is announced too: the daily services then bring back what it set ahead,
+// and the next midnight is announced as well.
 void TimeUpdateService::AnnounceNewDay() {
-    if (TimeService::IsOnNewDay(_lastNewDayTime)) {
+    if (TimeService::GetMidNightOfTime(_lastNewDayTime) != TimeService::TodayMidnight()) {
         _lastNewDayTime = TimeService::CurrentTime();
         Engine::Log::Guard([] { MessageExtension::Pub(MessagePubSub::MessageId::new_day); });
     }

@@ -62,6 +62,37 @@ TEST_F(TimeTest, DaysAndWeeksAreCountedInMidnights) {
     EXPECT_EQ(TimeService::TodayMidnight(), At("2030-01-09T00:00:00Z"));
 }
 
+TEST_F(TimeTest, ADailyRefreshStoredMoreThanADayAheadComesBackToTodayAndIsDueNextMidnight) {
+    // The midnight of the last refresh, the time left to the next one, and that midnight once brought back.
+    const std::tuple<std::string_view, TimeSpan, std::string_view> cases[] = {
+        {"2030-01-08T00:00:00Z", 30s, "2030-01-08T00:00:00Z"},
+        {"2030-01-05T00:00:00Z", -(72h - 30s), "2030-01-05T00:00:00Z"},
+        {"2030-01-09T00:00:00Z", 30s, "2030-01-09T00:00:00Z"},
+        {"2030-01-10T00:00:00Z", 30s, "2030-01-08T00:00:00Z"},
+        {"2100-06-01T00:00:00Z", 30s, "2030-01-08T00:00:00Z"},
+    };
+    for (const auto& [stored, remaining, believed] : cases) {
+        Engine::DateTime lastRefresh = At(stored);
+        EXPECT_EQ(TimeService::GetRemainTimeToNextRefresh(lastRefresh), remaining) << stored;
+        EXPECT_EQ(TimeService::BringBackFromAhead(lastRefresh), stored != believed) << stored;
+        EXPECT_EQ(lastRefresh, At(believed)) << stored;
+    }
+}
+
+TEST_F(TimeTest, AClockSetBackToAnEarlierDayIsAnnouncedAndSoIsTheMidnightAfterIt) {
+    Ticked member;
+    Ticker().RegisterUpdateRealTime(&member);
+    int days = 0;
+    MessageExtension::Sub(&member, MessagePubSub::MessageId::new_day, [&] { ++days; });
+    stage->Wait(31);
+    stage->Skip(-2.0 * TimeConstant::SECONDS_OF_ONE_DAY);
+    stage->Wait(1.5);
+    EXPECT_EQ(days, 2);
+    stage->Skip(TimeConstant::SECONDS_OF_ONE_DAY - 10.0);
+    stage->Wait(12);
+    EXPECT_EQ(days, 3);
+}
+
 TEST_F(TimeTest, DurationsShowOnlyTheFieldsThatTheyNeed) {
     const std::tuple<TimeSpan, bool, std::string_view> cases[] = {
         {59999ms, false, "00:59"},     {1h, true, "01:00:00"},
@@ -154,6 +185,8 @@ TEST_F(TimeTest, ACountdownFollowsTheClockThroughASleepOrAChangeOfTheTime) {
     stage->Skip(6 * 60);
     stage->Wait(1);
     EXPECT_EQ(finishes, 1);
+    stage->Wait(2);
+    EXPECT_EQ(stage->TextOf("test_countdown"), " 00:00");
 }
 
 TEST_F(TimeTest, ACountdownThatIsHiddenNeverFinishes) {

@@ -60,7 +60,7 @@ std::vector<Engine::Ref<ShopSpecialPackBase>> SpecialPackList::LoadSpecialPacks(
                                                                                 Engine::SceneObject& parent,
                                                                                 FirstSales firstSales) {
     std::vector<Engine::Ref<ShopSpecialPackBase>> shown;
-    const ShopService& shop = PlayerService::ShopService();
+    ShopService& shop = PlayerService::ShopService();
     for (const ShopSpecialPackCsv& pack : shop.Config().GetShopSpecialPacksWithOrder()) {
         const bool isListed = firstSales == FirstSales::listed || !pack.IsFirstSale();
         if (isListed && shop.GetSpecialPackRemainTime(pack).IsOnSale) {

@@ -22,7 +22,7 @@ void SpecialPackSuggestButton::OnCreate() {
 
 void SpecialPackSuggestButton::InitData(SpecialPackType type, std::function<void()> clickAction) {
     _onClickAction = std::move(clickAction);
-    const ShopService& shop = PlayerService::ShopService();
+    ShopService& shop = PlayerService::ShopService();
     for (const auto& [id, pack] : shop.GetAllShopSpecialPackData()) {
         if (const SaleTime sale = shop.GetSpecialPackRemainTime(pack); sale.IsOnSale && pack.specialPackType == type) {
             remainTimeUI->Node().SetActive(pack.duration != ShopConstant::ENDLESS);
