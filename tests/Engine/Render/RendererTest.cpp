@@ -22,10 +22,12 @@ TEST_F(RendererTest, AfterAResizeTheOldSizeStandsInUntilTheNewOneIsReady) {
     const Vec2 small = renderer.Draw(0.5f).Vertices.front().Uv;
 
     const DrawList& resized = renderer.Draw(1);
-    EXPECT_EQ(resized.Vertices.size(), complete);
+    ASSERT_EQ(resized.Vertices.size(), complete);
     EXPECT_EQ(resized.Vertices.front().Uv, small);
     EXPECT_TRUE(renderer.Pages().IsRasterising());
-    EXPECT_NE(renderer.DrawComplete(1).Vertices.front().Uv, small);
+    const DrawList& ready = renderer.DrawComplete(1);
+    ASSERT_EQ(ready.Vertices.size(), complete);
+    EXPECT_NE(ready.Vertices.front().Uv, small);
 }
 
 }  // namespace

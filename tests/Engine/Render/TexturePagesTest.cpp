@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace {
 
 using namespace Engine;
 
-/// Fills the size asked with one colour, and counts the pictures. A picture whose document is "broken" throws.
+/// Fills the size asked with one colour, and counts the pictures. A picture whose document is "broken" throws, and one
+/// whose document is "held" waits until the gate opens.
 class CountingRasterizer final : public Rasterizer {
 public:
     Bitmap RenderPicture(const std::string& svg, int width, int height) override {
@@ -18,13 +22,35 @@ public:
         if (svg == "broken") {
             throw ContentError("broken", "cannot be drawn");
         }
+        if (svg == "held") {
+            std::unique_lock lock(_gate);
+            ++_held;
+            _changed.notify_all();
+            _changed.wait(lock, [this] { return _open; });
+        }
         return {width, height, 0, 0, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, ~0u)};
     }
     Bitmap RenderGlyph(char32_t, int, int) override { return {2, 2, 0, -2, std::vector<std::uint32_t>(4, ~0u)}; }
     float Advance(char32_t) override { return 0.5f; }
     float Kerning(char32_t, char32_t) override { return 0; }
 
+    void WaitUntilHeld(int pictures) {
+        std::unique_lock lock(_gate);
+        _changed.wait(lock, [&] { return _held >= pictures; });
+    }
+    void Open() {
+        const std::scoped_lock lock(_gate);
+        _open = true;
+        _changed.notify_all();
+    }
+
     std::atomic<int> Pictures = 0;
+
+private:
+    std::mutex _gate;
+    std::condition_variable _changed;
+    int _held = 0;
+    bool _open = false;
 };
 
 /// Pages without workers, which rasterise only when told to finish.
@@ -95,25 +121,41 @@ TEST_F(TexturePagesTest, APictureThatCannotBeDrawnShowsNothingAndIsNotAskedForAg
     EXPECT_EQ(rasterizer.Pictures, 1);
 }
 
-TEST(TexturePagesWorkersTest, WorkersRasteriseEverythingAskedForAndStopWithThePages) {
+TEST(TexturePagesWorkersTest, WorkersRasteriseEverythingAskedForAndGoOnPastAPictureThatCannotBeDrawn) {
     CountingRasterizer rasterizer;
     std::vector<Picture> pictures(40, Picture{"square", {Vec2{0}, Vec2{50}}, true, {}});
+    pictures[1].Svg = "broken";
+    TexturePages pages(rasterizer, 3);
+    for (const Picture& picture : pictures) {
+        pages.Get(picture, 1);
+    }
+    // Not Finish, which would lend the workers a hand: here only they rasterise.
+    while (pages.IsRasterising()) {
+        std::this_thread::yield();
+        pages.BeginFrame(true);
+    }
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        EXPECT_EQ(pages.Get(pictures[i], 1).Page >= 0, pictures[i].Svg != "broken") << i;
+    }
+    EXPECT_FALSE(pages.IsRasterising());
+    EXPECT_EQ(rasterizer.Pictures, 40);
+}
+
+TEST(TexturePagesWorkersTest, PagesThatEndLetTheRunningPicturesFinishAndDropTheQueuedOnes) {
+    constexpr int WORKERS = 2;
+    constexpr int QUEUED = 100;
+    CountingRasterizer rasterizer;
+    // Large enough that the workers could not get through the queue while the pages end.
+    std::vector<Picture> pictures(WORKERS + QUEUED, Picture{"held", {Vec2{0}, Vec2{1000}}, false, {}});
     {
-        TexturePages pages(rasterizer, 3);
+        TexturePages pages(rasterizer, WORKERS);
         for (const Picture& picture : pictures) {
             pages.Get(picture, 1);
         }
-        pages.Finish();
-        for (const Picture& picture : pictures) {
-            EXPECT_GE(pages.Get(picture, 1).Page, 0);
-        }
-        EXPECT_EQ(rasterizer.Pictures, 40);
-        // Left on their way, these must not outlive the pages.
-        for (const Picture& picture : pictures) {
-            pages.Get(picture, 3);
-        }
+        rasterizer.WaitUntilHeld(WORKERS);
+        rasterizer.Open();
     }
-    EXPECT_LE(rasterizer.Pictures, 80);
+    EXPECT_LT(rasterizer.Pictures, WORKERS + QUEUED);
 }
 
 }  // namespace
