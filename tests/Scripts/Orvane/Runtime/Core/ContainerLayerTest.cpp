@@ -1,9 +1,6 @@
 #include "Engine/Ui/Canvas.h"
 #include "Scripts/Orvane/Runtime/Core/LayerTest.h"
 #include "Scripts/Orvane/Runtime/Core/Views/ContainerLayerManager.h"
-#include "Scripts/Orvane/Runtime/Foundation/Collections/ArrayPool.h"
-
-#include <span>
 
 namespace Orvane {
 namespace {
@@ -93,23 +90,17 @@ TEST_F(ContainerLayerTest, LayersAreFoundByNameTypeOrContentUntilTheyAreDestroye
     EXPECT_NO_THROW(ModalContainer::Create({.name = "Modals"}, manager, settings));
 }
 
-TEST_F(ContainerLayerTest, ADestroyedLayerForgetsWhatItHeldThroughAPooledList) {
+TEST_F(ContainerLayerTest, ADestroyedLayerIsNoLongerTheAnswerForWhatOnceAskedIt) {
     Launch("ProbeModal");
-    modals->Push(AtOnce("a"));
-    const int asker = modals->Current().View->Node().InstanceId();
-    ASSERT_EQ(ModalContainer::Of(modals->Current().View->Node()), modals);
-    // The pool gives arrays of plain values back as they are, so the array shows the keys that the list held.
-    const auto pool = ArrayPool<int>::Shared();
-    ArrayPool<int>::Array blank = pool->Rent(1);
-    std::fill_n(blank.Items.get(), blank.Length, 0);
-    const int* const slots = blank.Items.get();
-    pool->Return(std::move(blank), false);
+    ModalContainer& other =
+        ModalContainer::Create({.name = "Other"}, *GlobalContainerLayerManager::Root(), modals->Settings);
+    Engine::SceneObject& asker = Engine::App().Scene().Create("asker", &modals->Node());
+    ASSERT_EQ(ModalContainer::Of(asker), modals);
 
-    GlobalContainerLayerManager::Root()->Clear();
+    asker.SetParent(&other.Node());
+    modals->Node().Destroy();
     stage->RunFrames(1);
-    const ArrayPool<int>::Array used = pool->Rent(1);
-    ASSERT_EQ(used.Items.get(), slots);
-    EXPECT_THAT(std::span(used.Items.get(), used.Length), testing::Contains(asker));
+    EXPECT_EQ(ModalContainer::Of(asker), &other);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ public:
         }
         const Engine::Ref<Container> container = transform.GetComponentInParent<Container>();
         if (container) {
-            std::erase_if(cache, [](const auto& entry) { return !entry.second.Asker.IsAlive(); });
+            Forget(cache, [](const Answer& answer) { return !answer.Asker.IsAlive(); });
             cache[transform.InstanceId()] = {transform.Life(), container};
         } else {
             Engine::Log::Error("Cannot find any parent " + KindName() + " component");
@@ -57,18 +57,8 @@ protected:
     static void RegisterName(const std::string& name, Container& container) { Cache().ByName[name] = container; }
 
     static void Unregister(const Container& container) {
-        std::erase_if(Cache().ByName, [&](const auto& entry) { return entry.second == &container; });
-        // Gathered in a list from the pool that is sized to the cache up front, so that collecting never allocates.
-        auto& byTransform = Cache().ByTransform;
-        PooledList<int> keys(static_cast<int>(byTransform.size()));
-        for (const auto& [key, answer] : byTransform) {
-            if (answer.Holder == &container) {
-                keys.Add(key);
-            }
-        }
-        for (const int key : keys) {
-            byTransform.erase(key);
-        }
+        Forget(Cache().ByName, [&](const Engine::Ref<Container>& holder) { return holder == &container; });
+        Forget(Cache().ByTransform, [&](const Answer& answer) { return answer.Holder == &container; });
     }
 
     static std::string KindName() { return std::string{Engine::TypeName<Container>()}; }
@@ -85,6 +75,21 @@ private:
     };
 
     static Caches& Cache() { return Engine::App().Instance<Caches>(); }
+
+    /// Drops the entries whose value `forgets` picks. Their keys are gathered first, in a list from the pool that is
+    /// sized to the map up front, so that it never grows.
+    template <class Map, class Predicate>
+    static void Forget(Map& map, Predicate forgets) {
+        PooledList<typename Map::key_type> keys(static_cast<int>(map.size()));
+        for (const auto& [key, value] : map) {
+            if (forgets(value)) {
+                keys.Add(key);
+            }
+        }
+        for (const auto& key : keys) {
+            map.erase(key);
+        }
+    }
 };
 
 }  // namespace Orvane
