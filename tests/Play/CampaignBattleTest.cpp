@@ -58,15 +58,6 @@ protected:
     int Earned() const { return Gold() - goldBefore; }
     int Food() const { return std::stoi(game->TextOf("foodValueTxt")); }
 
-    /// One field of each battle_end so far.
-    std::vector<std::int64_t> Reported(std::string_view field) const {
-        std::vector<std::int64_t> values;
-        for (const auto& event : Events("battle_end")) {
-            values.push_back(event.Find(field)->As<std::int64_t>());
-        }
-        return values;
-    }
-
     int goldBefore = 0;
 };
 
@@ -89,7 +80,7 @@ TEST_F(CampaignBattle, AWinPaysForKillsAndTowerDamageAndOpensTheNextEnemy) {
     EXPECT_EQ(Earned(), DROP + TOWER_HEALTH);
     EXPECT_EQ(PlayerService::CampaignService().EnemyAgeSelected(), 2);
     EXPECT_THAT(Events("battle_start"), SizeIs(1));
-    EXPECT_THAT(Reported("win"), ElementsAre(WON));
+    EXPECT_THAT(Reported(), ElementsAre(WON));
     EXPECT_THAT(Reported("stage_id"), ElementsAre(1));
     EXPECT_THAT(Reported("food_spent"), ElementsAre(3)) << "what the soldier cost, whatever the battle began with";
 }
@@ -103,7 +94,7 @@ TEST_F(CampaignBattle, SendingNobodyLosesAndChangesNoProgress) {
     Start();
     EXPECT_EQ(Earned(), 0);
     EXPECT_EQ(PlayerService::CampaignService().EnemyAgeReached(), 1);
-    EXPECT_THAT(Reported("win"), ElementsAre(LOST));
+    EXPECT_THAT(Reported(), ElementsAre(LOST));
 }
 
 TEST_F(CampaignBattle, OnlyAnAdWatchedToTheEndDoublesTheGold) {
@@ -166,7 +157,7 @@ TEST_P(CampaignBattleExit, PaysAndReportsOnce) {
     }
     Start();
     EXPECT_EQ(Earned(), exit.Outcome == WON ? TOWER_HEALTH : 30);
-    EXPECT_THAT(Reported("win"), ElementsAre(exit.Outcome));
+    EXPECT_THAT(Reported(), ElementsAre(exit.Outcome));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -228,7 +219,7 @@ TEST_P(CampaignBattleFalls, OnlyAWinOrTheEndOfTheDefeatPauseDecidesAndTheResultC
     game->Wait(3);
     Start();
     EXPECT_EQ(Earned(), shown);
-    EXPECT_THAT(Reported("win"), ElementsAre(falls.Won ? WON : LOST));
+    EXPECT_THAT(Reported(), ElementsAre(falls.Won ? WON : LOST));
 }
 
 INSTANTIATE_TEST_SUITE_P(

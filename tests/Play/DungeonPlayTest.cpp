@@ -8,6 +8,9 @@
 #include "Scripts/Quest/QuestDirectionService.h"
 #include "Support/BattleTest.h"
 
+#include <tuple>
+#include <type_traits>
+
 namespace {
 
 using Dungeon::DungeonType;
@@ -19,8 +22,10 @@ constexpr int WON = 1;
 constexpr int QUIT = 2;
 constexpr int DAY = 24 * 3600;
 
-/// Each dungeon has three levels that send two enemies. The first pays 40 gems and the second nothing.
-class DungeonPlay : public Testing::BattleTest, public ::testing::WithParamInterface<DungeonType> {
+/// Each dungeon has three levels that send two enemies. The first pays 40 gems and the second nothing. `Param` is the
+/// dungeon, or a pair of the dungeon and a case.
+template <class Param>
+class DungeonBattle : public Testing::BattleTest, public ::testing::WithParamInterface<Param> {
 protected:
     void SetUp() override {
         const std::string rewards = R"([
@@ -38,11 +43,18 @@ protected:
         gemsBefore = Held(MoneyType::gem);
     }
 
-    static bool IsGem() { return GetParam() == DungeonType::gem_dungeon; }
-    static std::string Name() { return Engine::EnumName(GetParam()); }
+    static DungeonType Type() {
+        if constexpr (std::is_same_v<Param, DungeonType>) {
+            return DungeonBattle::GetParam();
+        } else {
+            return std::get<DungeonType>(DungeonBattle::GetParam());
+        }
+    }
+    static bool IsGem() { return Type() == DungeonType::gem_dungeon; }
+    static std::string Name() { return Engine::EnumName(Type()); }
     static std::string Entry(const std::string& part) { return (IsGem() ? "gemDungeon/" : "bossDungeon/") + part; }
     static std::string Result() { return "modal_" + Name() + "_result"; }
-    static MoneyType Key() { return Dungeon::DungeonService::GetDungeonKey(GetParam()); }
+    static MoneyType Key() { return Dungeon::DungeonService::GetDungeonKey(Type()); }
     static int Held(MoneyType type) { return PlayerService::MoneyService().GetMoney(type).GetValueInInteger(); }
     static void LoseKeys() {
         PlayerService::MoneyService().SubMoney(Key(), PlayerService::MoneyService().GetMoney(Key()));
@@ -75,16 +87,6 @@ protected:
         }
     }
 
-    /// The ally tower falls, and the last enemies `seconds` later; then the result shows.
-    void BeatTheEnemiesAfterTheTowerFalls(float seconds) {
-        Enter();
-        WaitForBothEnemies();
-        Strike(Tower(Side::ally));
-        game->Wait(seconds);
-        KillEnemies();
-        WaitForModal(Result());
-    }
-
     void CloseResult() {
         Tap(Result() + "/closeBtn");
         WaitForScreen("screen_main_menu");
@@ -101,23 +103,17 @@ protected:
     /// Keys, gems won and the level reached.
     std::vector<int> Progress() const {
         return {Held(Key()), Held(MoneyType::gem) - gemsBefore,
-                PlayerService::DungeonService().GetLevelReached(GetParam())};
-    }
-
-    /// One field of each battle_end so far.
-    std::vector<std::int64_t> Reported(std::string_view field = "win") const {
-        std::vector<std::int64_t> values;
-        for (const auto& event : Events("battle_end")) {
-            values.push_back(event.Find(field)->As<std::int64_t>());
-        }
-        return values;
+                PlayerService::DungeonService().GetLevelReached(Type())};
     }
 
     int gemsBefore = 0;
 };
 
-INSTANTIATE_TEST_SUITE_P(Both, DungeonPlay, ::testing::Values(DungeonType::gem_dungeon, DungeonType::boss_dungeon),
-                         [](const auto& info) { return Engine::EnumName(info.param); });
+const auto BOTH = ::testing::Values(DungeonType::gem_dungeon, DungeonType::boss_dungeon);
+
+using DungeonPlay = DungeonBattle<DungeonType>;
+
+INSTANTIATE_TEST_SUITE_P(Both, DungeonPlay, BOTH, [](const auto& info) { return Engine::EnumName(info.param); });
 
 TEST_P(DungeonPlay, AWinSpendsOneKeyPaysItsLevelAndOpensTheNextWhateverDiesAfterIt) {
     Enter();
@@ -146,25 +142,43 @@ TEST_P(DungeonPlay, AWinSpendsOneKeyPaysItsLevelAndOpensTheNextWhateverDiesAfter
     EXPECT_THAT(Reported(), ElementsAre(WON));
 }
 
-TEST_P(DungeonPlay, TheLastEnemyFallingJustAfterTheTowerStillWins) {
-    BeatTheEnemiesAfterTheTowerFalls(1);
+struct LastEnemy {
+    const char* Name;
+    /// The seconds between the fall of the own tower and that of the last enemy.
+    double Seconds;
+    bool Won;
+};
+
+class DungeonPlayLastEnemy : public DungeonBattle<std::tuple<DungeonType, LastEnemy>> {};
+
+TEST_P(DungeonPlayLastEnemy, WinsOnlyInTheDefeatPauseAndALossCostsNothing) {
+    const LastEnemy& last = std::get<LastEnemy>(GetParam());
+    Enter();
+    WaitForBothEnemies();
+    Strike(Tower(Side::ally));
+    game->Wait(last.Seconds);
+    KillEnemies();
+    WaitForModal(Result());
     game->Wait(3);
     EXPECT_THAT(game->Modals(), ElementsAre(Result()));
-    EXPECT_TRUE(Shows("titleWin"));
+    EXPECT_EQ(Shows("titleWin"), last.Won);
+    EXPECT_EQ(Shows("titleLose"), !last.Won);
+    EXPECT_EQ(Shows("rewardObj"), last.Won);
+    if (!last.Won) {
+        Inspect(Name() + "_lost");
+    }
     CloseResult();
-    EXPECT_THAT(Progress(), ElementsAre(1, 40, 2));
-    EXPECT_THAT(Reported(), ElementsAre(WON));
+    EXPECT_THAT(Progress(), last.Won ? ElementsAre(1, 40, 2) : ElementsAre(2, 0, 1));
+    EXPECT_THAT(Reported(), ElementsAre(last.Won ? WON : LOST));
 }
 
-TEST_P(DungeonPlay, ALossCostsNothingEvenIfTheLastEnemyFallsAfterIt) {
-    BeatTheEnemiesAfterTheTowerFalls(2.5);
-    EXPECT_TRUE(Shows("titleLose"));
-    EXPECT_FALSE(Shows("rewardObj"));
-    Inspect(Name() + "_lost");
-    CloseResult();
-    EXPECT_THAT(Progress(), ElementsAre(2, 0, 1));
-    EXPECT_THAT(Reported(), ElementsAre(LOST));
-}
+INSTANTIATE_TEST_SUITE_P(Both, DungeonPlayLastEnemy,
+                         ::testing::Combine(BOTH, ::testing::Values(LastEnemy{"FallsInTheDefeatPause", 1, true},
+                                                                    LastEnemy{"FallsAfterTheDefeat", 2.5, false})),
+                         [](const auto& info) {
+                             return Engine::EnumName(std::get<DungeonType>(info.param)) + "_" +
+                                    std::get<LastEnemy>(info.param).Name;
+                         });
 
 TEST_P(DungeonPlay, LeavingKeepsTheKeyButLeavingDuringTheVictoryPausePaysOnce) {
     Enter();

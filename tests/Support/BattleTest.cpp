@@ -73,4 +73,12 @@ std::vector<Platform::ValueMap> BattleTest::Events(std::string_view name) const 
     return events;
 }
 
+std::vector<std::int64_t> BattleTest::Reported(std::string_view field) const {
+    std::vector<std::int64_t> values;
+    for (const auto& event : Events("battle_end")) {
+        values.push_back(event.Find(field)->As<std::int64_t>());
+    }
+    return values;
+}
+
 }  // namespace Testing

@@ -4,6 +4,8 @@
 #include "Scripts/Character/CharacterType.h"
 #include "Support/PlayTest.h"
 
+#include <cstdint>
+
 namespace Character {
 class CharacterBridge;
 }
@@ -35,6 +37,8 @@ protected:
     static int Gold();
     /// The values of each analytics event of that name, oldest first.
     std::vector<Platform::ValueMap> Events(std::string_view name) const;
+    /// One field of each battle_end so far.
+    std::vector<std::int64_t> Reported(std::string_view field = "win") const;
 };
 
 }  // namespace Testing
