@@ -65,10 +65,4 @@ private:
     std::vector<std::jthread> _workers;
 };
 
-/// Without its empty margins, but for one pixel that lets the edges fade out.
-Bitmap Trimmed(const Bitmap& source);
-/// Grown by one pixel on every side that repeats the edge, which keeps neighbours on a page from bleeding in. Left and
-/// Top move with it.
-Bitmap Padded(const Bitmap& source);
-
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "Engine/Render/TexturePages.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Render/Bitmaps.h"
 
 #include <thread>
 
@@ -110,7 +111,8 @@ Region TexturePages::Glyph(char32_t character, int fontSize, int outline) {
     if (std::chrono::steady_clock::now() > _glyphDeadline) {
         return {};
     }
-    return _glyphs[key] = Place(Padded(Trimmed(_rasterizer.RenderGlyph(character, fontSize, outline))));
+    return _glyphs[key] = Place(
+               Bitmaps::RepeatEdge(Bitmaps::CropToContent(_rasterizer.RenderGlyph(character, fontSize, outline))));
 }
 
 Region TexturePages::White(int near) {
