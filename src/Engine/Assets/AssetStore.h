@@ -75,7 +75,6 @@ public:
     void Release(AssetRequest& request);
     int OpenRequests() const { return _openRequests; }
 
-    bool IsRead(std::string_view key) const { return _loaded.contains(key); }
     /// Reads every asset but the sounds over the coming frames, an even share in each, so that no view, atlas or figure
     /// is read at its first use, in the middle of an opening. The first share waits for the next frame, as the frame
     /// that asks has work of its own. What cannot be read is left to its first use to report.

@@ -30,23 +30,24 @@ TEST_F(AssetStoreTest, KeysAreUniqueWithinAFolderAndALaterFolderWins) {
 
 TEST_F(AssetStoreTest, ReadingAheadSharesAllButTheSoundsOutOverTheNextFramesAndLeavesErrorsToTheirFirstUse) {
     const Testing::TempFolder own;
-    own.Write("a.xml", "<Object/>");
+    // What a text says when it is read tells the frame that read it.
+    const auto writeTexts = [&](std::string_view text) {
+        own.Write("a.json", text);
+        own.Write("c.json", text);
+    };
+    writeTexts("before");
     own.Write("b.xml", "<Object>");
-    own.Write("c.json", "[]");
     own.Write("d.ogg", "");
     Boot();
     AssetStore store({own.Path()});
-    store.ReadAhead(2);
-    store.ReadAheadStep();
-    EXPECT_FALSE(store.IsRead("a")) << "the frame that asks is spared";
-    store.ReadAheadStep();
-    EXPECT_TRUE(store.IsRead("a"));
-    EXPECT_FALSE(store.IsRead("b"));
-    EXPECT_FALSE(store.IsRead("c"));
-    store.ReadAheadStep();
-    store.ReadAheadStep();
-    EXPECT_TRUE(store.IsRead("c"));
-    EXPECT_FALSE(store.IsRead("d"));
+    store.ReadAhead(3);
+    for (const char* frame : {"first", "second", "third", "fourth"}) {
+        writeTexts(frame);
+        store.ReadAheadStep();
+    }
+    writeTexts("at the first use");
+    EXPECT_EQ(store.Require<TextAsset>("a").Text, "second") << "the frame that asks is spared";
+    EXPECT_EQ(store.Require<TextAsset>("c").Text, "fourth") << "one a frame, as the sound is left out";
     EXPECT_THAT(TakeLog(LogLevel::exception), testing::IsEmpty());
     EXPECT_THROW(store.Require<SceneObject>("b"), ContentError);
 }
