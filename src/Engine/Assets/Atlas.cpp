@@ -22,13 +22,13 @@ std::string Portrait(const SvgFile& svg, pugi::xml_node group, Vec2 size, AssetS
             parts += SvgFile::Markup(part);
         }
     }
-    const std::string styleSheet =
-        Rig::SkinStyleSheet(figure.Root().attribute("data-rig").value(), group.attribute("data-skin").value(), assets);
+    const Rig rig(figure.Root().attribute("data-rig").value(), assets, Rig::Parts::skins);
+    const int skin = std::max(rig.FindSkin(group.attribute("data-skin").value()), 0);
 
     const Rect crop = group.attribute("data-crop") ? svg.Box(group, "data-crop") : figure.Box(figure.Root(), "viewBox");
     const Vec2 span = size * std::max(crop.Size().x / size.x, crop.Size().y / size.y);
     const Vec2 corner{crop.Center().x - span.x / 2, crop.Max.y - span.y};
-    return figure.Document({corner, corner + span}, parts, styleSheet);
+    return figure.Document({corner, corner + span}, parts, rig.Skins[skin].StyleSheet);
 }
 
 }  // namespace

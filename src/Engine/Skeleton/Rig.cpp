@@ -21,19 +21,19 @@ int IndexOf(const std::vector<T>& items, std::string_view name) {
     return found == items.end() ? -1 : static_cast<int>(found - items.begin());
 }
 
-/// With `skinsOnly`, the bones and animations of each file are skipped rather than built.
-Json Merged(const std::string& key, AssetStore& assets, int depth, bool skinsOnly) {
+/// With only the skins asked for, the bones and animations of each file are skipped rather than built.
+Json Merged(const std::string& key, AssetStore& assets, int depth, Rig::Parts parts) {
     const TextAsset& file = assets.Require<TextAsset>(key);
     if (depth > LONGEST_CHAIN) {
         throw ContentError(file.File, "extends itself");
     }
-    const auto keep = [skinsOnly](int level, Json::parse_event_t event, const Json& parsed) {
-        return !skinsOnly || level != 1 || event != Json::parse_event_t::key || parsed == "extends" ||
+    const auto keep = [parts](int level, Json::parse_event_t event, const Json& parsed) {
+        return parts == Rig::Parts::all || level != 1 || event != Json::parse_event_t::key || parsed == "extends" ||
                parsed == "skins";
     };
     try {
         const Json own = Json::parse(file.Text, keep);
-        Json merged = own.contains("extends") ? Merged(own["extends"], assets, depth + 1, skinsOnly) : Json::object();
+        Json merged = own.contains("extends") ? Merged(own["extends"], assets, depth + 1, parts) : Json::object();
         for (const char* section : {"bones", "skins", "animations"}) {
             merged[section].update(own.value(section, Json::object()));
         }
@@ -89,14 +89,14 @@ glm::vec3 Timeline::Sample(float time) const {
     return glm::mix(previous.Value, next->Value, Target == Channel::spin ? t : t * t * (3 - 2 * t));
 }
 
-Rig::Rig(const std::string& key, AssetStore& assets) {
-    const Json rig = Merged(key, assets, 0, false);
+Rig::Rig(const std::string& key, AssetStore& assets, Parts parts) {
+    const Json rig = Merged(key, assets, 0, parts);
     std::string place = "bones";
     try {
         for (const auto& [name, parent] : rig["bones"].items()) {
             AddBone(*this, rig["bones"], name, 0);
         }
-        if (Bones.empty() || Bones.size() > MAX_BONES) {
+        if (parts == Parts::all && (Bones.empty() || Bones.size() > MAX_BONES)) {
             throw std::runtime_error(fmt::format("a rig has 1 to {} bones", MAX_BONES));
         }
         place = "skins";
@@ -124,18 +124,6 @@ Rig::Rig(const std::string& key, AssetStore& assets) {
     }
     if (Skins.empty()) {
         Skins.push_back({"default", ""});
-    }
-}
-
-std::string Rig::SkinStyleSheet(const std::string& key, std::string_view skin, AssetStore& assets) {
-    const Json skins = Merged(key, assets, 0, true)["skins"];
-    try {
-        if (const auto found = skins.find(std::string{skin}); found != skins.end()) {
-            return found->get<std::string>();
-        }
-        return skins.empty() ? "" : skins.begin()->get<std::string>();
-    } catch (const Json::exception& error) {
-        throw ContentError(fmt::format("{}.json, skins", key), error.what());
     }
 }
 

@@ -50,20 +50,20 @@ struct Rig {
         std::string StyleSheet;
     };
 
+    /// What to read of a rig: a still picture of a figure needs only the skins.
+    enum class Parts { all, skins };
+
     static constexpr int MAX_BONES = 48;
 
     /// Reads the rig with that key and those that it extends.
-    Rig(const std::string& key, AssetStore& assets);
-
-    /// The style sheet of the named skin, or of the first skin when the rig has no such skin, without reading the
-    /// bones and animations: what a still picture of a figure needs.
-    static std::string SkinStyleSheet(const std::string& key, std::string_view skin, AssetStore& assets);
+    Rig(const std::string& key, AssetStore& assets, Parts parts = Parts::all);
 
     /// These give -1 or null for an unknown name.
     int FindBone(std::string_view name) const;
     int FindSkin(std::string_view name) const;
     const Animation* FindAnimation(std::string_view name) const;
 
+    /// Like the animations, empty when only the skins were read.
     std::vector<Bone> Bones;
     /// Never empty.
     std::vector<Skin> Skins;
