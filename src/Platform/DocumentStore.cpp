@@ -51,6 +51,16 @@ private:
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> _handle{nullptr, &sqlite3_close};
 };
 
+/// A table without its key could hold two rows for one document, of which a read may find either.
+void RequireKey(Database& database) {
+    const auto keyColumns = database.Run(
+        "SELECT COUNT(*) FROM pragma_table_info('documents')"
+        " WHERE (name = 'collection' AND pk = 1) OR (name = 'id' AND pk = 2)");
+    if (keyColumns != "2") {
+        throw ServiceError("the cloud save cannot be read: its table of documents has no key (collection, id)");
+    }
+}
+
 }  // namespace
 
 Engine::Task<std::optional<ValueMap>> DocumentReference::Get() const {
@@ -111,6 +121,7 @@ void DocumentStore::Read(Batch& batch) const {
     if (!database.Run("SELECT name FROM sqlite_master WHERE name = 'documents'")) {
         return;
     }
+    RequireKey(database);
     for (Request& request : batch) {
         request.Body = database.Run("SELECT body FROM documents WHERE collection = ? AND id = ?",
                                     {request.Collection, request.Id});
@@ -128,6 +139,7 @@ void DocumentStore::Write(const Batch& batch) const {
     database.Run(
         "CREATE TABLE IF NOT EXISTS damaged_documents(collection TEXT NOT NULL, id TEXT NOT NULL, body TEXT NOT NULL,"
         " found TEXT NOT NULL, PRIMARY KEY (collection, id, body))");
+    RequireKey(database);
     for (const Request& request : batch) {
         if (request.FoundAt.empty()) {
             database.Run("INSERT OR REPLACE INTO documents(collection, id, body) VALUES (?, ?, ?)",

@@ -17,10 +17,9 @@ public:
 /// The requests to the cloud that are made to fail, for the driver and for tests.
 enum class CloudFault { none, read, write };
 
+/// The faults of the data folder are the save files' own.
 struct Faults {
     CloudFault Cloud = CloudFault::none;
-    /// Every write to the data folder fails as it would on a full disk.
-    bool IsDiskFull = false;
 };
 
 bool IsOnline();

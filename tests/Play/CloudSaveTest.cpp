@@ -209,7 +209,7 @@ TEST_F(CloudSaveTest, ACloudThatCannotBeReadIsNeverTakenForAnEmptyOne) {
     const Documents uploaded = Cloud();
     game->Execute("fail cloud-read");
     SignIn();
-    ExpectOnlyFailure("logic_code_1");
+    ExpectOnlyFailure("logic_code_52");
     EXPECT_EQ(Cloud(), uploaded);
 
     // The user cannot be refreshed at the next start either.
@@ -222,8 +222,23 @@ TEST_F(CloudSaveTest, ACloudThatCannotBeReadIsNeverTakenForAnEmptyOne) {
     const std::string rubbish(4096, 'x');
     cloud.Write("cloud.sqlite", rubbish);
     TapAndWait("saveLoadOnlineBtn");
-    ExpectOnlyFailure("logic_code_1");
+    ExpectOnlyFailure("logic_code_52");
     EXPECT_EQ(cloud.Read("cloud.sqlite"), rubbish);
+    EXPECT_THAT(game->Modals(), Not(Contains("modal_data_conflict")));
+
+    // Without its key the table could hold two rows for one document.
+    std::filesystem::remove(options.CloudFile);
+    sqlite3* database = nullptr;
+    sqlite3_open(options.CloudFile.c_str(), &database);
+    sqlite3_exec(database, "CREATE TABLE documents(collection TEXT, id TEXT, body TEXT)", nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+    for (const auto& [collection, body] : uploaded) {
+        Query(fmt::format("INSERT INTO documents VALUES ('{}', '{}', '{}')", collection, PlayerId(), body).c_str());
+    }
+    const Documents keyless = Cloud();
+    TapAndWait("saveLoadOnlineBtn");
+    ExpectOnlyFailure("logic_code_52");
+    EXPECT_EQ(Cloud(), keyless);
     EXPECT_THAT(game->Modals(), Not(Contains("modal_data_conflict")));
     Start();
     EXPECT_EQ(Gems(), SECOND_GEMS);
@@ -231,7 +246,8 @@ TEST_F(CloudSaveTest, ACloudThatCannotBeReadIsNeverTakenForAnEmptyOne) {
 
 TEST_F(CloudSaveTest, DamagedDocumentsAreKeptAndKeepingTheDevicesGameReplacesThem) {
     UploadAndMoveToSecondDevice();
-    const Documents damages{{"player_money", "not json"},
+    const Documents damages{{"player_money", "{}"},
+                            {"player_booster", "not json"},
                             {"player_setting", R"({"is_on_music": "yes"})"},
                             {"player_main_quest", R"({"current_main_quest": {"quest_id": 1, "quest_state": 9}})"}};
     for (const auto& [collection, body] : damages) {
@@ -240,13 +256,13 @@ TEST_F(CloudSaveTest, DamagedDocumentsAreKeptAndKeepingTheDevicesGameReplacesThe
     const Documents damaged = Cloud();
     game->Execute("fail cloud-write");
     SignIn();
-    ExpectOnlyFailure("logic_code_1");
+    ExpectOnlyFailure("logic_code_52");
     EXPECT_EQ(Cloud(), damaged) << "nothing replaces what could not be kept";
     game->Execute("fail none");
 
     const Engine::DateTime found = Engine::App().Time().UtcNow();
     TapAndWait("saveLoadOnlineBtn");
-    EXPECT_TRUE(std::ranges::count(seen, LocalizeService::GetLocalizedString("cloud_saves_set_aside", 3)) > 0);
+    EXPECT_TRUE(std::ranges::count(seen, LocalizeService::GetLocalizedString("cloud_saves_set_aside", 4)) > 0);
     ASSERT_THAT(game->Modals(), ElementsAre("modal_setting", "modal_data_conflict"));
     EXPECT_EQ(game->TextOf("cloudDataElement/gemTxt"), "222") << "the device's gems stand in for the cloud's";
     Choose("selectLocalBtn");
@@ -279,6 +295,21 @@ TEST_F(CloudSaveTest, TakingTheCloudsGameKeepsTheDevicesCopyOfADamagedPart) {
     EXPECT_EQ(CloudGems(), SECOND_GEMS);
     EXPECT_EQ(Query("SELECT collection, body FROM damaged_documents"),
               (Documents{{"player_money", R"({"moneys": 7})"}}));
+}
+
+TEST_F(CloudSaveTest, TakingTheCloudsGameOnAFullDiskSaysSoAndWritesItOnceThereIsRoom) {
+    UploadAndMoveToSecondDevice();
+    SignIn();
+    game->Execute("fail disk-write");
+    Choose("selectCloudBtn");
+    EXPECT_TRUE(Saw("progress_not_saved"));
+    EXPECT_FALSE(Saw("logic_code_1"));
+    WaitUntil([this] { return game->Screen() == "screen_main_menu"; });
+    EXPECT_EQ(Gems(), FIRST_GEMS);
+    game->Execute("fail none");
+    game->Wait(4);
+    Start();
+    EXPECT_EQ(Gems(), FIRST_GEMS);
 }
 
 TEST_F(CloudSaveTest, ABindingThatFailsSaysSoAndCanBeTriedAgain) {

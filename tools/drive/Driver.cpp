@@ -5,6 +5,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Platform/Network.h"
 #include "Platform/Online.h"
+#include "Platform/SaveFiles.h"
 #include "Scripts/Game.h"
 #include "Scripts/Gameplay/GameplayController.h"
 #include "Scripts/Money/MoneyService.h"
@@ -103,12 +104,14 @@ void SwitchNetwork(std::string_view state) {
 void SwitchFault(std::string_view name) {
     using enum Platform::CloudFault;
     Platform::Faults& faults = App().Instance<Platform::Faults>();
+    Platform::DiskFaults& disk = App().FindInstance<Platform::SaveFiles>()->Faults;
     if (name == "cloud-read" || name == "cloud-write") {
         faults.Cloud = name == "cloud-read" ? read : write;
     } else if (name == "disk-write") {
-        faults.IsDiskFull = true;
+        disk.IsFull = true;
     } else if (name == "none") {
         faults = {};
+        disk = {};
     } else {
         throw Failure(fmt::format("cloud-read, cloud-write, disk-write or none can fail, not {}", name));
     }

@@ -133,7 +133,7 @@ Engine::Task<ResultCode> AuthService::BindSignedInAccount() {
 Engine::Task<ResultCode> AuthService::SyncWithCloud() {
     auto& saves = Singleton::Of<SaveLoad::SaveLoadService>();
     if (!co_await saves.LoadOnlineAll()) {
-        co_return ResultCode{LogicCode::FAILED};
+        co_return ResultCode{LogicCode::CLOUD_SAVE_UNREADABLE};
     }
     TellOfDamagedCloudCopies(saves.DamagedCloudCopies());
     // A damaged account document is still the cloud's game, which only the player may replace.

@@ -40,6 +40,8 @@ inline constexpr int BOOSTER_GEM_TOTAL_NOT_HAVE_TO_CLAIM = 46;
 inline constexpr int ACCOUNT_ALREADY_CONNECTED = 50;
 /// Opens the data-conflict dialog instead of a toast.
 inline constexpr int ACCOUNT_HAVE_DATA_CONFLICT = 51;
+/// The cloud could not be reached, or what it holds could not be read; nothing has changed.
+inline constexpr int CLOUD_SAVE_UNREADABLE = 52;
 
 inline constexpr int DAILY_QUEST_NOT_HAVE_DATA = 55;
 inline constexpr int DAILY_QUEST_NOT_CLAIMABLE = 56;

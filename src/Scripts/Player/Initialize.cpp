@@ -28,13 +28,18 @@ constexpr int HAND_OVER_FRAMES = 10;
 void TellOfSaveProblems() {
     using LocalizeService::GetLocalizedString;
     const std::vector<std::string> lost = SaveLoadOfflineModule::TakeDamagedFiles();
-    if (!lost.empty()) {
+    const auto unreadable = SaveLoadOfflineModule::TakeUnreadableFiles();
+    if (!unreadable.empty()) {
+        const auto& [file, reason] = unreadable.front();
+        UIService::ShowToastNotification(
+            GetLocalizedString("save_unreadable", GetLocalizedString("save_part_" + file), reason));
+    } else if (!lost.empty()) {
         UIService::ShowToastNotification(
             lost.size() == 1 ? GetLocalizedString("save_set_aside", GetLocalizedString("save_part_" + lost.front()))
                              : GetLocalizedString("saves_set_aside", lost.size()));
     }
     // A second toast now would be dropped.
-    SaveLoadOfflineModule::StartNotices(!lost.empty());
+    SaveLoadOfflineModule::StartNotices(!lost.empty() || !unreadable.empty());
 }
 
 }  // namespace

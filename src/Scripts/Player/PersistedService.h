@@ -43,8 +43,7 @@ public:
         if (selectOnline && Holder().CloudReadFailed()) {
             return Engine::FromResult(false);
         }
-        // The cloud's game lacks a collection whose document was damaged, and takes the device's.
-        const bool fromCloud = selectOnline && !Holder().IsCloudCopyDamaged();
+        const bool fromCloud = Holder().TakesCloudCopy(selectOnline);
         std::shared_ptr<T> data = Holder().template GetSnapshot<T>(fromCloud);
         if (!data) {
             // A live collection that has never been saved is the device's all the same.

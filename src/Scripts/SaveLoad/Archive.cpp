@@ -24,10 +24,10 @@ void Archive::RequireCounts(std::initializer_list<int> counts) const {
     }
 }
 
-int Codec<int>::Decode(const Platform::Value& stored, Store store) {
+int Codec<int>::Decode(const Platform::Value& stored, Store) {
     const auto value = stored.As<std::int64_t>();
-    if (store == Store::device && !std::in_range<int>(value)) {
-        throw Platform::ConversionError("the number is too large");
+    if (!std::in_range<int>(value)) {
+        throw Platform::ConversionError("the number does not fit its field");
     }
     return static_cast<int>(value);
 }

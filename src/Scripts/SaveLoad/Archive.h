@@ -103,7 +103,7 @@ struct Codec<Platform::Value> {
 template <>
 struct Codec<int> {
     static Platform::Value Encode(int value, Store) { return std::int64_t{value}; }
-    /// The cloud's integers are cut to their low 32 bits.
+    /// A number that does not fit is refused, as damage.
     static int Decode(const Platform::Value& stored, Store store);
 };
 

@@ -9,17 +9,18 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace SaveLoad {
 
 SaveLoadHolder::SaveLoadHolder(std::string collectionName)
     : _collectionName(std::move(collectionName)),
       _filePath(_collectionName + std::string{Platform::SaveFiles::EXTENSION}) {}
 
-bool SaveLoadHolder::SaveOffline(Collection data) {
+void SaveLoadHolder::SaveOffline(Collection data) {
     _isLoaded = true;
     SnapshotFromDevice = std::move(data);
-    return SaveLoadOfflineModule::SaveToDevice(_collectionName, SnapshotFromDevice->Serialize(Store::device),
-                                               _filePath);
+    SaveLoadOfflineModule::SaveToDevice(_collectionName, SnapshotFromDevice->Serialize(Store::device), _filePath);
 }
 
 void SaveLoadHolder::LoadOffline(Collection blank) {
@@ -49,26 +50,39 @@ Engine::Task<bool> SaveLoadHolder::LoadOnline(std::string playerId) {
     co_return !_cloudReadFailed;
 }
 
-std::optional<Platform::ValueMap> SaveLoadHolder::Decode(const std::string& body) const {
+std::optional<Platform::ValueMap> SaveLoadHolder::Decode(const std::string& body) {
+    _converted = nullptr;
     try {
         Platform::ValueMap document = Platform::ValueMap::FromJson(body);
-        if (_makeBlank) {
-            _makeBlank()->Deserialize(document, Store::cloud);
+        if (_makeBlank && !(_converted = Convert(document))) {
+            return std::nullopt;
         }
         return document;
-    } catch (const std::exception& error) {
+    } catch (const Platform::ConversionError& error) {
         Engine::Log::Error(fmt::format("[LOAD FROM FIRESTORE] ERROR: {}: {}", _collectionName, error.what()));
         return std::nullopt;
     }
 }
 
-SaveLoadHolder::Collection SaveLoadHolder::ConvertCloudCopy() const {
+SaveLoadHolder::Collection SaveLoadHolder::ConvertCloudCopy() {
     if (!SnapshotFromFirestore) {
         return nullptr;
     }
+    // Each caller gets an object of its own; the first gets the one that the read made.
+    return _converted ? std::exchange(_converted, nullptr) : Convert(*SnapshotFromFirestore);
+}
+
+SaveLoadHolder::Collection SaveLoadHolder::Convert(const Platform::ValueMap& document) const {
     try {
         const Collection copy = _makeBlank();
-        copy->Deserialize(*SnapshotFromFirestore, Store::cloud);
+        const Platform::ValueMap fields = copy->Serialize(Store::cloud);
+        const bool hasField = std::ranges::any_of(fields.Entries(), [&](const auto& field) {
+            return field.first != Player::BasePlayerCollection::PLAYER_ID_FIELD && document.Find(field.first);
+        });
+        if (!hasField && fields.Entries().size() > 1) {
+            throw Platform::ConversionError("it holds none of the collection's fields");
+        }
+        copy->Deserialize(document, Store::cloud);
         return copy;
     } catch (const std::exception& error) {
         Engine::Log::Error(fmt::format("[LOAD FROM FIRESTORE] ERROR: {}: {}", _collectionName, error.what()));

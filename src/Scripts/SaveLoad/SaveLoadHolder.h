@@ -32,8 +32,8 @@ public:
         return std::dynamic_pointer_cast<T>(SnapshotFromDevice);
     }
 
-    /// Makes `data` the device copy and writes it. False when the write failed, which has been logged.
-    bool SaveOffline(Collection data);
+    /// Makes `data` the device copy and writes it at the end of the frame, with all else that the frame saves.
+    void SaveOffline(Collection data);
     /// Fills `blank` from the device and makes it the device copy; there is none when the device has no entry.
     void LoadOffline(Collection blank);
 
@@ -45,23 +45,29 @@ public:
     Engine::Task<bool> LoadOnline(std::string playerId);
     /// True after such a failure: the cloud may hold a copy although there is none here.
     bool CloudReadFailed() const { return _cloudReadFailed; }
-    /// True when the last read found a document that makes no sense. Whichever side the player takes, the device's
-    /// copy then stands for both.
+    /// True when the last read found a document that makes no sense.
     bool IsCloudCopyDamaged() const { return _isCloudCopyDamaged; }
+    /// Whether taking that side takes the cloud's copy: of a collection whose document was damaged, the device's copy
+    /// stands for both sides.
+    bool TakesCloudCopy(bool cloudSide) const { return cloudSide && !_isCloudCopyDamaged; }
 
     Collection SnapshotFromDevice;
     std::optional<Platform::ValueMap> SnapshotFromFirestore;
 
 private:
-    Collection ConvertCloudCopy() const;
+    Collection ConvertCloudCopy();
+    /// Null when the document makes no sense, which has been logged.
+    Collection Convert(const Platform::ValueMap& document) const;
     /// None when the body makes no sense, which has been logged.
-    std::optional<Platform::ValueMap> Decode(const std::string& body) const;
+    std::optional<Platform::ValueMap> Decode(const std::string& body);
 
     std::string _collectionName;
     std::string _filePath;
     bool _isLoaded = false;
     bool _cloudReadFailed = false;
     bool _isCloudCopyDamaged = false;
+    /// The cloud copy as the read converted it, until it is first asked for.
+    Collection _converted;
     /// Makes a collection of the class that was first asked for.
     Collection (*_makeBlank)() = nullptr;
 };

@@ -22,6 +22,10 @@ Platform::SaveFiles& Files() {
     return *Engine::App().FindInstance<Platform::SaveFiles>();
 }
 
+std::string Stem(const std::string& file) {
+    return std::filesystem::path{file}.stem();
+}
+
 /// Whether the player has to hear that progress cannot be saved.
 enum class Notice { none, due, given };
 
@@ -31,7 +35,7 @@ public:
     KnownFiles() = default;
     KnownFiles(const KnownFiles&) = delete;
     KnownFiles& operator=(const KnownFiles&) = delete;
-    /// The last chance to write what is owed is when the game closes.
+    /// The last chance to write what is owed is when the game closes. The files, with their faults, outlive this.
     ~KnownFiles() {
         if (Engine::App().FindInstance<Platform::SaveFiles>()) {
             WriteOwed();
@@ -40,19 +44,32 @@ public:
 
     Platform::ValueMap& Content(const std::string& file) {
         const auto [known, added] = _contents.try_emplace(file);
+        if (!added) {
+            return known->second;
+        }
         try {
-            if (const auto text = added ? Files().Read(file) : std::nullopt) {
+            if (const auto text = Files().Read(file)) {
+                _found.insert(file);
                 known->second = Platform::ValueMap::FromJson(*text);
             }
+        } catch (const std::system_error& error) {
+            // Not damaged, only out of reach: starting that part anew over it would lose it.
+            _unwritable.insert(file);
+            Unreadable.emplace_back(Stem(file), error.code().message());
+            Engine::Log::Error(fmt::format("[LOAD FROM DEVICE] {}; it is left as it is and not saved", error.what()));
         } catch (const std::exception& error) {
             SetAside(file, error.what());
         }
         return known->second;
     }
 
+    /// Whether the file was there when it was read.
+    bool WasFound(const std::string& file) const { return _found.contains(file); }
+
     void SetAside(const std::string& file, std::string_view problem) {
         _contents[file] = {};
-        Damaged.push_back(std::filesystem::path{file}.stem());
+        _found.erase(file);
+        Damaged.push_back(Stem(file));
         try {
             Engine::Log::Error(fmt::format("[LOAD FROM DEVICE] {} cannot be read ({}); it is kept as {}", file, problem,
                                            Files().SetAside(file)));
@@ -61,33 +78,50 @@ public:
             Engine::Log::Error(
                 fmt::format("[LOAD FROM DEVICE] {} cannot be read ({}) or moved ({})", file, problem, error.what()));
         }
+        NoteUnsyncedFolder();
     }
 
-    /// A file that cannot be written is owed, and tried again until it is.
-    bool Write(const std::string& file) {
+    /// The file is written with the others of this frame, at its end.
+    void Change(const std::string& file) {
+        if (_unwritable.contains(file)) {
+            return;
+        }
+        _owed.insert(file);
+        if (!_isCommitDue && !Engine::App().IsQuitting()) {
+            _isCommitDue = true;
+            CommitAtEndOfFrame().Forget();
+        }
+    }
+
+    /// Writes every owed file in one replacement, and syncs what an earlier one left unsynced.
+    void WriteOwed() {
         try {
-            if (_inTheWay.contains(file)) {
+            if (Files().IsSyncOwed()) {
+                Files().SyncOwed();
+            }
+            for (const std::string& file : std::set{_inTheWay}) {
                 Files().SetAside(file);
                 _inTheWay.erase(file);
             }
-            Files().Write(file, Content(file).ToJson());
+            std::vector<Platform::SaveFiles::Draft> drafts;
+            for (const std::string& file : _owed) {
+                drafts.push_back({file, Content(file).ToJson()});
+            }
+            if (!drafts.empty()) {
+                Files().Commit(drafts);
+            }
+            _owed.clear();
         } catch (const std::exception& error) {
-            Owe(file, error.what());
-            return false;
+            Fail(error.what());
+            return;
         }
-        if (_owed.erase(file) > 0) {
-            Engine::Log::Info(fmt::format("[SAVE TO DEVICE] {} is written at last", file));
+        if (NoteUnsyncedFolder()) {
+            return;
         }
-        if (_owed.empty()) {
-            _notice = Notice::none;
+        if (std::exchange(_isFailing, false)) {
+            Engine::Log::Info("[SAVE TO DEVICE] everything owed is written at last");
         }
-        return true;
-    }
-
-    void WriteOwed() {
-        for (const std::string& file : std::set{_owed}) {
-            Write(file);
-        }
+        _notice = Notice::none;
     }
 
     /// Tells the player, unless that would be too early for the interface or too late for the game.
@@ -99,11 +133,20 @@ public:
     }
 
     std::vector<std::string> Damaged;
+    std::vector<std::pair<std::string, std::string>> Unreadable;
     bool IsReadyForNotices = false;
 
 private:
-    void Owe(const std::string& file, std::string_view problem) {
-        if (_owed.insert(file).second) {
+    /// A rename that a power cut could still undo is owed as a sync of the folder.
+    bool NoteUnsyncedFolder() {
+        if (Files().IsSyncOwed()) {
+            Fail("the data folder cannot be synced");
+        }
+        return Files().IsSyncOwed();
+    }
+
+    void Fail(std::string_view problem) {
+        if (!std::exchange(_isFailing, true)) {
             Engine::Log::Error(fmt::format("[SAVE TO DEVICE] ERROR: {}", problem));
         }
         if (_notice == Notice::none) {
@@ -116,13 +159,20 @@ private:
         }
     }
 
-    /// Keeps no pointer to this object, but finds the run's anew after each wait.
+    /// These keep no pointer to this object, but find the run's anew after each wait.
+    static Engine::Task<> CommitAtEndOfFrame();
     static Engine::Task<> Retry();
 
     std::map<std::string, Platform::ValueMap> _contents;
+    std::set<std::string> _found;
     /// Damaged files that could not be moved away yet, and so must not be written.
     std::set<std::string> _inTheWay;
+    /// Files that could not be read, and so are never written.
+    std::set<std::string> _unwritable;
+    /// Files whose content has changed since they were last written.
     std::set<std::string> _owed;
+    bool _isCommitDue = false;
+    bool _isFailing = false;
     bool _isRetrying = false;
     Notice _notice = Notice::none;
 };
@@ -131,8 +181,15 @@ KnownFiles& Known() {
     return Engine::App().Instance<KnownFiles>();
 }
 
+Engine::Task<> KnownFiles::CommitAtEndOfFrame() {
+    // A wait ends after the update hooks of the next frame, between two callbacks, so never inside an action.
+    co_await Engine::NextFrame();
+    Known()._isCommitDue = false;
+    Known().WriteOwed();
+}
+
 Engine::Task<> KnownFiles::Retry() {
-    while (!Known()._owed.empty()) {
+    while (Known()._isFailing) {
         co_await Engine::DelayRealTime(RETRY_SECONDS);
         Known().WriteOwed();
     }
@@ -149,10 +206,14 @@ bool LoadFromDevice(const std::string& collectionName, const std::function<void(
                     const std::string& filePath) {
     const std::string file = FileName(filePath);
     const Platform::Value* entry = Known().Content(file).Find(collectionName);
-    if (!entry) {
-        return false;
-    }
     try {
+        if (!entry) {
+            // Of the other collection whose content it holds, the file is no copy either.
+            if (Known().WasFound(file) && !filePath.empty()) {
+                throw Platform::ConversionError("it holds no " + collectionName);
+            }
+            return false;
+        }
         read(entry->As<Platform::ValueMap>());
         return true;
     } catch (const Platform::ConversionError& error) {
@@ -161,22 +222,26 @@ bool LoadFromDevice(const std::string& collectionName, const std::function<void(
     }
 }
 
-bool SaveToDevice(const std::string& collectionName, Platform::ValueMap data, const std::string& filePath) {
+void SaveToDevice(const std::string& collectionName, Platform::ValueMap data, const std::string& filePath) {
     const std::string file = FileName(filePath);
     Known().Content(file).Set(collectionName, std::move(data));
-    return Known().Write(file);
+    Known().Change(file);
 }
 
 void DeleteFromDevice(const std::string& collectionName, const std::string& filePath) {
     const std::string file = FileName(filePath);
     if (Known().Content(file).Find(collectionName)) {
         Known().Content(file).Erase(collectionName);
-        Known().Write(file);
+        Known().Change(file);
     }
 }
 
 std::vector<std::string> TakeDamagedFiles() {
     return std::exchange(Known().Damaged, {});
+}
+
+std::vector<std::pair<std::string, std::string>> TakeUnreadableFiles() {
+    return std::exchange(Known().Unreadable, {});
 }
 
 void StartNotices(bool isBusy) {

@@ -13,9 +13,8 @@ SaveLoadHolder& SaveLoadService::GetSaveLoadHolder(Player::PlayerCollectionName 
 Engine::Task<bool> SaveLoadService::SaveOverride(Player::PlayerCollectionName collection,
                                                  SaveLoadHolder::Collection data) {
     SaveLoadHolder& holder = GetSaveLoadHolder(collection);
-    const bool isOnDevice = holder.SaveOffline(data);
-    const bool isInCloud = co_await holder.SaveOnline(data->PlayerId, data);
-    co_return (isOnDevice && isInCloud);
+    holder.SaveOffline(data);
+    co_return co_await holder.SaveOnline(data->PlayerId, data);
 }
 
 Engine::Task<bool> SaveLoadService::LoadOnlineAll() {

@@ -20,7 +20,7 @@ public:
     }
 
     /// Makes `data` the device copy at once and, for a bound account, the cloud document of its own player id. False
-    /// when either write failed.
+    /// when the cloud write failed; a device write that fails is owed and told as any other.
     Engine::Task<bool> SaveOverride(Player::PlayerCollectionName collection, SaveLoadHolder::Collection data);
 
     /// Reads every cloud copy of the signed-in account. Only after true does a missing copy mean that the cloud has

@@ -28,14 +28,19 @@ class MoneyTest : public Testing::GameTest {
 protected:
     static int Balance(MoneyType type) { return MoneyService().GetMoney(type).GetValueInInteger(); }
 
-    /// Notes each money message from now on; a change is noted with the balance that the save file then holds.
+    /// The balance that the save file holds.
+    int Saved(MoneyType type) const {
+        const ValueMap file = ValueMap::FromJson(data.Read("player_money.json"));
+        Money::PlayerMoneyCollection saved;
+        saved.Deserialize(file.Find("player_money")->As<ValueMap>(), SaveLoad::Store::device);
+        return saved.GetMoney(type).GetValueInInteger();
+    }
+
+    /// Notes each money message from now on; a change is noted with the balance that it announces.
     void Listen() {
         MoneyService();
         MessageExtension::Sub(MessageId::money_change, [this](MoneyType type) {
-            const ValueMap file = ValueMap::FromJson(data.Read("player_money.json"));
-            Money::PlayerMoneyCollection saved;
-            saved.Deserialize(file.Find("player_money")->As<ValueMap>(), SaveLoad::Store::device);
-            heard.push_back(fmt::format("{} is {}", Engine::EnumName(type), saved.GetMoney(type).GetValueInInteger()));
+            heard.push_back(fmt::format("{} is {}", Engine::EnumName(type), Balance(type)));
         });
         for (const MessageId key : {MessageId::money_earn, MessageId::money_use}) {
             MessageExtension::Sub(key, [this, key](const Money::MoneyMessage& message) {
@@ -47,13 +52,15 @@ protected:
     std::vector<std::string> heard;
 };
 
-TEST_F(MoneyTest, AChangeIsSavedBeforeItIsAnnounced) {
+TEST_F(MoneyTest, EachChangeIsAnnouncedAndTheFrameSavesTheLast) {
     Boot();
     Listen();
     MoneyService().CheatSetMoney(MoneyType::gold, Amount(900));
     MoneyService().AddMoney(MoneyType::gold, 100);
     MoneyService().SubMoney(MoneyType::gold, Amount(1));
     EXPECT_THAT(heard, ElementsAre("gold is 900", "gold is 1000", "money_earn 100", "gold is 999", "money_use 1"));
+    stage->RunFrames(2);
+    EXPECT_EQ(Saved(MoneyType::gold), 999);
 }
 
 TEST_F(MoneyTest, SpendingStopsAtZeroButReportsTheFullValue) {

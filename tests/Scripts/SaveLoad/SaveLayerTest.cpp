@@ -1,15 +1,24 @@
 #include "Platform/Online.h"
 #include "Platform/SaveFiles.h"
+#include "Scripts/Campaign/CampaignService.h"
+#include "Scripts/MessagePubSub/MessageExtension.h"
+#include "Scripts/Money/MoneyMessage.h"
+#include "Scripts/Money/MoneyService.h"
 #include "Scripts/Player/PersistedService.h"
 #include "Scripts/Player/PlayerService.h"
 #include "Scripts/Player/ServiceRegistry.h"
 #include "Scripts/SaveLoad/FirestoreUtils.h"
+#include "Scripts/SaveLoad/SaveLoadOfflineModule.h"
 #include "Scripts/Setting/SettingService.h"
 #include "Support/GameTest.h"
+#include "monkey/Child.h"
+
+#include <csignal>
 
 namespace {
 
 using Engine::LogLevel;
+using MessagePubSub::MessageId;
 using Platform::ValueMap;
 using Player::PlayerCollectionName;
 using SaveLoad::Store;
@@ -24,6 +33,7 @@ class SaveLayerTest : public Testing::GameTest {
 protected:
     static bool Music() { return PlayerService::SettingService().GetPlayerSetting(SettingType::music); }
     static void SetMusic(bool on) { PlayerService::SettingService().ChangePlayerSetting(SettingType::music, on); }
+    static Platform::SaveFiles& Files() { return *Engine::App().FindInstance<Platform::SaveFiles>(); }
 };
 
 TEST_F(SaveLayerTest, MissingFieldsTakeDefaultsAndUnknownOnesAreIgnored) {
@@ -40,7 +50,9 @@ TEST_F(SaveLayerTest, EveryDamagedFileIsKeptAndItsCollectionStartsAnew) {
                                  "[]",
                                  std::string(100000, '['),
                                  R"({"player_setting": 3})",
-                                 R"({"player_setting": {"IsOnMusic": false, "IsOnSound": "x"}})"};
+                                 R"({"player_setting": {"IsOnMusic": false, "IsOnSound": "x"}})",
+                                 "{}",
+                                 R"({"player_money": {"Moneys": {}}})"};
     int number = 0;
     for (const std::string& damaged : cases) {
         data.Write(FILE_NAME, damaged);
@@ -54,6 +66,91 @@ TEST_F(SaveLayerTest, EveryDamagedFileIsKeptAndItsCollectionStartsAnew) {
     }
 }
 
+TEST_F(SaveLayerTest, ALinkToNothingIsSetAsideAndTheSettingsStartAnew) {
+    std::filesystem::create_symlink(data.Path() / "gone", data.Path() / FILE_NAME);
+    Boot();
+    EXPECT_TRUE(Music());
+    EXPECT_THAT(TakeLog(LogLevel::error), ElementsAre(HasSubstr("link to nothing")));
+    EXPECT_TRUE(is_symlink(data.Path() / "player_setting.json.damaged-1"));
+    EXPECT_THAT(SaveLoadOfflineModule::TakeDamagedFiles(), ElementsAre("player_setting"));
+}
+
+TEST_F(SaveLayerTest, AFileThatCannotBeReadNowIsToldButNeitherSetAsideNorWritten) {
+    data.Write(FILE_NAME, R"({"player_setting": {"IsOnMusic": false}})");
+    Boot();
+    Files().Faults.Unreadable[FILE_NAME] = EIO;
+    EXPECT_TRUE(Music());
+    SetMusic(false);
+    SetMusic(true);
+    stage->RunFrames(2);
+    EXPECT_THAT(TakeLog(LogLevel::error), ElementsAre(HasSubstr("Input/output error")));
+    EXPECT_THAT(SaveLoadOfflineModule::TakeUnreadableFiles(),
+                ElementsAre(std::pair<std::string, std::string>{"player_setting", "Input/output error"}));
+    Quit();
+    EXPECT_EQ(data.Read(FILE_NAME), R"({"player_setting": {"IsOnMusic": false}})");
+    EXPECT_FALSE(exists(data.Path() / "player_setting.json.damaged-1"));
+}
+
+TEST_F(SaveLayerTest, AFolderSyncThatFailsAfterSettingAFileAsideStillLetsItBeWrittenAgain) {
+    data.Write(FILE_NAME, "not json");
+    Boot();
+    Files().Faults.FailingSyncs = 1;
+    EXPECT_TRUE(Music());
+    SetMusic(false);
+    stage->Wait(4);
+    EXPECT_THAT(TakeLog(LogLevel::error), Contains(HasSubstr("damaged-1")));
+    Quit();
+    EXPECT_EQ(data.Read("player_setting.json.damaged-1"), "not json");
+    Boot();
+    EXPECT_FALSE(Music());
+}
+
+TEST_F(SaveLayerTest, AGameThatClosesOnAFullDiskLeavesTheOldFileAndSaysSo) {
+    Boot();
+    SetMusic(true);
+    stage->RunFrames(2);
+    const std::string before = data.Read(FILE_NAME);
+    Files().Faults.IsFull = true;
+    SetMusic(false);
+    Quit();
+    EXPECT_EQ(data.Read(FILE_NAME), before);
+    EXPECT_THAT(data.Read("game.log"), HasSubstr("No space left"));
+}
+
+TEST_F(SaveLayerTest, OwedWritesAreTriedAgainWhileTheGameStandsStill) {
+    Boot();
+    SetMusic(true);
+    Files().Faults.IsFull = true;
+    SetMusic(false);
+    stage->RunFrames(2);
+    Files().Faults.IsFull = false;
+    Engine::App().Time().TimeScale = 0;
+    stage->Wait(4);
+    EXPECT_EQ(
+        ValueMap::FromJson(data.Read(FILE_NAME)).Find("player_setting")->As<ValueMap>().Find("IsOnMusic")->As<bool>(),
+        false);
+    TakeLog(LogLevel::error);
+}
+
+TEST_F(SaveLayerTest, AKillInTheMiddleOfAnActionKeepsNoneOfIt) {
+    using Money::MoneyType;
+    Boot();
+    PlayerService::MoneyService().AddMoney(MoneyType::gold, {Resource::UnitType::E, 500});
+    Quit();
+    const std::string gold = data.Read("player_money.json");
+    const Monkey::Child child(std::chrono::seconds{60}, [&] {
+        Boot();
+        // Between the gold spent and the age gained.
+        MessageExtension::Sub(MessageId::money_use, [](const Money::MoneyMessage&) { std::raise(SIGKILL); });
+        PlayerService::CampaignService().OnUnlockNewAge();
+        return EXIT_FAILURE;
+    });
+    EXPECT_EQ(child.Join(), std::nullopt);
+    EXPECT_EQ(data.Read("player_money.json"), gold);
+    Boot();
+    EXPECT_EQ(PlayerService::CampaignService().CurrentAge(), 1);
+}
+
 TEST_F(SaveLayerTest, AFailedWriteLeavesTheOldFileAndTheNextSaveTriesAgain) {
     Boot();
     SetMusic(true);
@@ -61,6 +158,7 @@ TEST_F(SaveLayerTest, AFailedWriteLeavesTheOldFileAndTheNextSaveTriesAgain) {
     const auto draft = data.Path() / "player_setting.json.tmp";
     std::filesystem::create_symlink("/dev/full", draft);
     SetMusic(false);
+    stage->RunFrames(2);
     EXPECT_THAT(TakeLog(LogLevel::error), Contains(HasSubstr("No space left")));
     EXPECT_EQ(data.Read(FILE_NAME), before);
 
@@ -71,7 +169,7 @@ TEST_F(SaveLayerTest, AFailedWriteLeavesTheOldFileAndTheNextSaveTriesAgain) {
 }
 
 TEST_F(SaveLayerTest, AWriteThatFailedIsTriedAgainWithoutAnotherChangeUntilItIsWritten) {
-    const auto fillDisk = [](bool isFull) { Engine::App().Instance<Platform::Faults>().IsDiskFull = isFull; };
+    const auto fillDisk = [](bool isFull) { Files().Faults.IsFull = isFull; };
     Boot();
     SetMusic(true);
     const std::string before = data.Read(FILE_NAME);
@@ -79,7 +177,7 @@ TEST_F(SaveLayerTest, AWriteThatFailedIsTriedAgainWithoutAnotherChangeUntilItIsW
     SetMusic(false);
     stage->Wait(10);
     EXPECT_EQ(data.Read(FILE_NAME), before);
-    EXPECT_THAT(TakeLog(LogLevel::error), Contains(HasSubstr("player_setting.json.tmp: No space left")).Times(1))
+    EXPECT_THAT(TakeLog(LogLevel::error), Contains(HasSubstr(".json.tmp: No space left")).Times(1))
         << "once, however often it fails";
 
     fillDisk(false);
@@ -190,7 +288,7 @@ TEST(ArchiveTest, CloudRecordsAreFiledUnderTheirOwnKeyAndWrongKindsAreRefused) {
 
     for (const char* switches :
          {R"({"a": {"level": 1.0}})", R"({"a": {"share": 1}})", R"({"a": {"type": 9}})", R"({"a": {"level": -1}})",
-          R"({"a": {"share": 1e300}})", R"({"a": {}, "b": {}})", "[]"}) {
+          R"({"a": {"share": 1e300}})", R"({"a": {"level": 4294967296}})", R"({"a": {}, "b": {}})", "[]"}) {
         const auto document = ValueMap::FromJson(fmt::format(R"({{"switches": {}}})", switches));
         EXPECT_THROW(board.Deserialize(document), Platform::ConversionError) << switches;
     }

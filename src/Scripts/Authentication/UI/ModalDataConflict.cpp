@@ -20,12 +20,11 @@ namespace {
 
 using Player::PlayerCollectionName;
 
-/// What taking that side would give: the cloud's game keeps the device's copy of a damaged collection.
+/// What taking that side would give.
 template <class T>
 std::shared_ptr<T> CopyOrDefaults(PlayerCollectionName name, bool fromOnline) {
-    auto& saves = Singleton::Of<SaveLoad::SaveLoadService>();
-    const bool fromCloud = fromOnline && !saves.GetSaveLoadHolder(name).IsCloudCopyDamaged();
-    const auto copy = saves.GetSnapshot<T>(name, fromCloud);
+    SaveLoad::SaveLoadHolder& holder = Singleton::Of<SaveLoad::SaveLoadService>().GetSaveLoadHolder(name);
+    const auto copy = holder.GetSnapshot<T>(holder.TakesCloudCopy(fromOnline));
     return copy ? copy : std::make_shared<T>();
 }
 
