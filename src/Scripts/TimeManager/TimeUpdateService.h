@@ -23,7 +23,8 @@ public:
 };
 
 /// The game's two tick loops: in-game ticks, which follow the time scale and drive battles, and real-time ticks, which
-/// drive countdowns and announce each new UTC day with `new_day`. Reach it through SingleBehaviour::Of.
+/// drive countdowns and announce with `new_day` each new UTC day, and a clock set back to an earlier one. Reach it
+/// through SingleBehaviour::Of.
 ///
 /// A member is an Engine::Object that implements the loop's interface. It joins or leaves at that loop's next tick, and
 /// is never ticked once it is destroyed.
