@@ -9,6 +9,12 @@
 namespace Engine {
 
 SvgFile::SvgFile(const std::filesystem::path& file) : XmlFile(file) {
+    // Pictures are rasterised on several threads at once, and text would draw through the font machinery, which is
+    // not made for that.
+    if (const pugi::xml_node text =
+            Root().find_node([](pugi::xml_node node) { return std::string_view{node.name()} == "text"; })) {
+        Fail(text, "holds text, which a picture may not: draw the letters as paths");
+    }
     for (const char* name : {"defs", "style"}) {
         for (const pugi::xml_node node : Root().children(name)) {
             _shared += Markup(node);

@@ -86,6 +86,9 @@ TEST_F(AssetStoreTest, MalformedArtAndSoundNameTheirFile) {
     const std::tuple<std::filesystem::path, std::string, const char*> cases[] = {
         {"noise.ogg", "OggS", "noise.ogg: is no Ogg Vorbis file"},
         {"sizeless.svg", "<svg>\n<g id='a'/></svg>", "sizeless.svg:2: data-size needs 2 numbers"},
+        {"lettered.svg", "<svg>\n<defs><g id='tag'>\n<text>A</text></g></defs></svg>",
+         "lettered.svg:3: holds text, which a picture may not"},
+        {"signed.svg", figure("sound_rig", "<g id='root'><text>Z</text></g>"), "signed.svg:1: holds text"},
         {"boneless.svg", figure("sound_rig", "<g id='tail'/>"), R"(boneless.svg:1: the rig has no bone "tail")"},
         {"rigless.svg", figure("absent_rig"), R"(rigless.svg:1: data-rig names no asset)"},
         {"endless.svg", figure("endless_rig"), "endless_rig.json: extends itself"},
