@@ -3,6 +3,7 @@
 #include "Engine/Render/Bitmaps.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine {
 
@@ -26,6 +27,7 @@ RasterQueue::~RasterQueue() {
 void RasterQueue::Submit(Job job) {
     {
         const std::scoped_lock lock(_mutex);
+        _finished.reserve(_finished.size() + _queued.size() + _running + 1);
         _queued.push_back(std::move(job));
     }
     _wake.notify_one();
@@ -35,7 +37,9 @@ std::vector<RasterQueue::Done> RasterQueue::TakeFinished() {
     std::vector<Done> finished;
     {
         const std::scoped_lock lock(_mutex);
-        finished.swap(_finished);
+        std::vector<Done> room;
+        room.reserve(_queued.size() + _running);
+        finished = std::exchange(_finished, std::move(room));
     }
     std::ranges::sort(finished, {}, &Done::Id);
     return finished;
@@ -82,6 +86,7 @@ void RasterQueue::RunOne(std::unique_lock<std::mutex>& lock) {
     }
 
     lock.lock();
+    // Never grows, so that it cannot throw.
     _finished.push_back(std::move(done));
     if (--_running == 0 && _queued.empty()) {
         _idle.notify_all();

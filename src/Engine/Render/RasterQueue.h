@@ -59,6 +59,7 @@ private:
     std::condition_variable_any _wake;
     std::condition_variable _idle;
     std::deque<Job> _queued;
+    /// Always has room for every job queued or running, so that a worker never allocates to hand its job over.
     std::vector<Done> _finished;
     int _running = 0;
     /// Last, so that the workers stop before what they use is gone.
