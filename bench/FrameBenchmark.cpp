@@ -20,6 +20,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -42,7 +43,8 @@ constexpr int TUTORIAL_START = 15;
 /// and, apart from that, its longest drawing.
 class TimedGame {
 public:
-    /// Stops soon after the loading screen has given way to the main menu, once the tutorials have started.
+    /// Stops soon after the loading screen has given way to the main menu, once the tutorials have started and the
+    /// menu's art is ready.
     TimedGame() : _game(std::make_unique<Drive::Driver>(Drive::Options{.DataFolder = _folder})) {
         while (_game->Screen() != EnumName(ScreenType::screen_main_menu) || _game->IsInTransition()) {
             Frame();
@@ -51,6 +53,7 @@ public:
         for (int frame = 0; frame < TUTORIAL_START; ++frame) {
             Frame();
         }
+        Ready();
     }
     ~TimedGame() {
         _game.reset();
@@ -66,8 +69,7 @@ public:
         action();
         _game->RunFrames(1);
         const auto drawing = Clock::now();
-        Engine::App().Renderer().Draw(PIXELS_PER_UNIT);
-        Engine::App().Renderer().Pages().TakeUploads();
+        Draw();
         _longestFrame = std::max(_longestFrame, Milliseconds(Clock::now() - start));
         _longestDrawing = std::max(_longestDrawing, Milliseconds(Clock::now() - drawing));
     }
@@ -80,13 +82,16 @@ public:
         for (int frame = 1; frame < OPENING_FRAMES; ++frame) {
             Frame();
         }
-        // Art that is still on its way is waited for, drawing but untimed, as a window would go on drawing.
+        Ready();
+        _readyMs = Milliseconds(Clock::now() - start);
+    }
+
+    /// Waits for the art that is still on its way, drawing but untimed, as a window would go on drawing.
+    void Ready() {
         for (int frame = 0; frame < 600 && Engine::App().Renderer().Pages().IsRasterising(); ++frame) {
             std::this_thread::sleep_for(std::chrono::milliseconds{1});
-            Engine::App().Renderer().Draw(PIXELS_PER_UNIT);
-            Engine::App().Renderer().Pages().TakeUploads();
+            Draw();
         }
-        _readyMs = Milliseconds(Clock::now() - start);
     }
 
     /// Plays frames as the window would, until `screen` is on top and still and then for `more` frames; what they cost
@@ -109,7 +114,10 @@ public:
 
     int LoadingFrames() const { return _loadingFrames; }
     double LongestFrame() const { return _longestFrame; }
-    void Forget() { _longestFrame = _longestDrawing = 0; }
+    void Forget() {
+        _longestFrame = _longestDrawing = 0;
+        _missingFrames = _heldFrames = 0;
+    }
 
     void Report(benchmark::State& state) const {
         state.counters["longest_ms"] = _longestFrame;
@@ -118,10 +126,21 @@ public:
             state.counters["ready_ms"] = *_readyMs;
         }
         state.counters["longest_drawing_ms"] = _longestDrawing;
+        // The frames that left out a picture of the view, which neither it nor any size of it stood in for.
+        state.counters["missing_frames"] = _missingFrames;
+        // The frames that showed the last whole frame again instead, for want of a picture.
+        state.counters["held_frames"] = _heldFrames;
     }
 
 private:
     using Clock = std::chrono::steady_clock;
+
+    void Draw() {
+        const Engine::DrawList& list = Engine::App().Renderer().Draw(PIXELS_PER_UNIT);
+        _missingFrames += list.MissingPictures > 0 ? 1 : 0;
+        _heldFrames += Engine::App().Renderer().IsHolding() ? 1 : 0;
+        Engine::App().Renderer().Pages().TakeUploads();
+    }
 
     static double Milliseconds(Clock::duration duration) {
         return std::chrono::duration<double, std::milli>(duration).count();
@@ -132,6 +151,8 @@ private:
     int _loadingFrames = 0;
     double _longestFrame = 0;
     double _longestDrawing = 0;
+    int _missingFrames = 0;
+    int _heldFrames = 0;
     std::optional<double> _readyMs;
 };
 
@@ -224,9 +245,21 @@ void OpeningActivity(benchmark::State& state, ActivityType activity) {
     }
 }
 
-/// The first frames of a battle: its scene, its screen and the figures of both sides. The argument is the age of both
-/// sides in a campaign battle, or 0 for a gem dungeon and -1 for a boss dungeon.
-void OpeningBattle(benchmark::State& state, int age) {
+/// The screens of the navigation bar, whose art together fills the pages beyond what a scene starts with.
+constexpr std::array SCREENS{ScreenType::screen_upgrades, ScreenType::screen_items, ScreenType::screen_dungeons,
+                             ScreenType::screen_shop, ScreenType::screen_pets};
+
+/// A battle to open: the age of both sides in a campaign battle, or 0 for a gem dungeon and -1 for a boss dungeon; and
+/// whether every screen has been seen before it, with all of its art.
+struct Battle {
+    int Age;
+    bool AfterScreens = false;
+};
+
+/// The first frames of a battle: its scene, its screen and the figures of both sides. `started_afresh` says whether
+/// the pages started anew for the battle.
+void OpeningBattle(benchmark::State& state, Battle battle) {
+    const int age = battle.Age;
     const GameplayMode mode = age > 0    ? GameplayMode::campaign
                               : age == 0 ? GameplayMode::gem_dungeon
                                          : GameplayMode::boss_dungeon;
@@ -236,12 +269,25 @@ void OpeningBattle(benchmark::State& state, int age) {
     state.SetLabel(EnumName(screen));
     for (auto _ : state) {
         TimedGame game;
+        if (battle.AfterScreens) {
+            OwnEverything();
+            for (const ScreenType seen : SCREENS) {
+                UIService::OpenScreen(seen);
+                game.Reach(seen, OPENING_FRAMES);
+                game.Ready();
+            }
+            UIService::OpenScreen(ScreenType::screen_main_menu);
+            game.Reach(ScreenType::screen_main_menu, OPENING_FRAMES);
+            game.Ready();
+        }
         if (age > 0) {
             PlayerService::CampaignService().OnCheatAllyAge(age);
             PlayerService::CampaignService().OnCheatEnemyAge(age);
         }
+        const int generation = Engine::App().Renderer().Pages().Generation();
         game.Open([mode] { OpenMode(mode); });
         game.Report(state);
+        state.counters["started_afresh"] = Engine::App().Renderer().Pages().Generation() != generation;
         game.Settle();
         state.counters["opened"] = game->Screen() == EnumName(screen);
     }
@@ -282,7 +328,7 @@ void OpeningEnemyAge(benchmark::State& state) {
 }
 
 /// The first call of a pet in a campaign battle that has opened; `called` says whether the pet is on the field.
-void CallingAPet(benchmark::State& state) {
+void OpeningPet(benchmark::State& state) {
     state.SetLabel(EnumName(ScreenType::screen_campaign));
     for (auto _ : state) {
         TimedGame game;
@@ -324,9 +370,9 @@ const bool REGISTERED = [] {
     benchmark::RegisterBenchmark("OpeningLoading/screen_loading", OpeningLoading)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
-    Register("Screen", OpeningScreen,
-             {ScreenType::screen_upgrades, ScreenType::screen_items, ScreenType::screen_dungeons,
-              ScreenType::screen_shop, ScreenType::screen_pets});
+    for (const ScreenType screen : SCREENS) {
+        Register("Screen", OpeningScreen, {screen});
+    }
     for (const ModalType modal : Members(ModalType::modal_campaign_result, ModalType::modal_in_app_review)) {
         // It has no view, and nothing in the game opens it.
         if (modal != ModalType::modal_on_unlock_feature) {
@@ -337,14 +383,16 @@ const bool REGISTERED = [] {
          Members(ActivityType::activity_tutorial_dialog, ActivityType::activity_buff_functions)) {
         Register("Activity", OpeningActivity, {activity});
     }
-    for (const auto& [name, age] : {std::pair{"screen_campaign/age_1", 1}, std::pair{"screen_campaign/age_11", 11},
-                                    std::pair{"screen_gem_dungeon", 0}, std::pair{"screen_boss_dungeon", -1}}) {
-        Register(fmt::format("OpeningBattle/{}", name), OpeningBattle, age);
+    for (const auto& [name, battle] :
+         {std::pair{"screen_campaign/age_1", Battle{1}}, std::pair{"screen_campaign/age_11", Battle{11}},
+          std::pair{"screen_gem_dungeon", Battle{0}}, std::pair{"screen_boss_dungeon", Battle{-1}},
+          std::pair{"screen_campaign/after_full_pages", Battle{1, true}}}) {
+        Register(fmt::format("OpeningBattle/{}", name), OpeningBattle, battle);
     }
     using Case = std::pair<const char*, void (*)(benchmark::State&)>;
-    for (const auto& [name, run] : {Case{"OpeningEvolve/screen_upgrades", OpeningEvolve},
-                                    Case{"OpeningEnemyAge/screen_main_menu", OpeningEnemyAge},
-                                    Case{"CallingAPet/screen_campaign", CallingAPet}}) {
+    for (const auto& [name, run] :
+         {Case{"OpeningEvolve/screen_upgrades", OpeningEvolve},
+          Case{"OpeningEnemyAge/screen_main_menu", OpeningEnemyAge}, Case{"OpeningPet/screen_campaign", OpeningPet}}) {
         benchmark::RegisterBenchmark(name, run)->Iterations(1)->Unit(benchmark::kMillisecond);
     }
     return true;

@@ -82,20 +82,22 @@ TEST_F(StartUpTest, TheDriverAnswersBadCommandsWithAnError) {
     }
 }
 
-TEST_F(StartUpTest, AFrameDrawsWhatIsReadyAndACompletePictureWaitsForTheRest) {
+TEST_F(StartUpTest, WhileAScreensArtIsOnItsWayTheLastWholeFrameShowsAndACompletePictureWaitsForIt) {
     Start();
     Engine::Renderer& renderer = Engine::App().Renderer();
-    renderer.DrawComplete(0.5f);
+    const std::size_t menu = renderer.DrawComplete(0.5f).Vertices.size();
     UIService::OpenScreen(UI::ScreenType::screen_shop);
     game->Wait(0.5);
 
-    const std::size_t hurried = renderer.Draw(0.5f).Vertices.size();
+    EXPECT_EQ(renderer.Draw(0.5f).Vertices.size(), menu);
+    EXPECT_TRUE(renderer.IsHolding());
     EXPECT_TRUE(renderer.Pages().IsRasterising());
     const std::size_t complete = renderer.DrawComplete(0.5f).Vertices.size();
     EXPECT_FALSE(renderer.Pages().IsRasterising());
-    EXPECT_LT(hurried, complete);
+    EXPECT_NE(complete, menu);
     renderer.Pages().Finish();
     EXPECT_EQ(renderer.Draw(0.5f).Vertices.size(), complete);
+    EXPECT_FALSE(renderer.IsHolding());
 }
 
 }  // namespace

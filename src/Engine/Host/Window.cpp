@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <deque>
 #include <thread>
 
 namespace Engine {
@@ -64,8 +65,12 @@ struct Window::Surface {
     explicit Surface(Kind kind) : Subsystem(kind) {}
 
     void UpdateTextures(TexturePages& pages) {
-        if (std::exchange(Generation, pages.Generation()) != pages.Generation()) {
-            Textures.clear();
+        while (!Textures.empty() && FirstTexture < pages.FirstPage()) {
+            Textures.pop_front();
+            ++FirstTexture;
+        }
+        if (Textures.empty()) {
+            FirstTexture = pages.FirstPage();
         }
         while (Textures.size() < pages.Pages().size()) {
             const auto [width, height] = pages.Pages()[Textures.size()];
@@ -82,15 +87,18 @@ struct Window::Surface {
         }
         for (const auto& [page, bitmap] : pages.TakeUploads()) {
             const SDL_Rect area{bitmap.Left, bitmap.Top, bitmap.Width, bitmap.Height};
-            SDL_UpdateTexture(Textures[page].get(), &area, bitmap.Pixels.data(), bitmap.Width * 4);
+            SDL_UpdateTexture(Texture(page), &area, bitmap.Pixels.data(), bitmap.Width * 4);
         }
     }
+
+    SDL_Texture* Texture(int page) const { return Textures[page - FirstTexture].get(); }
 
     Video Subsystem;
     Handle<SDL_Window, SDL_DestroyWindow> Frame;
     Handle<SDL_Renderer, SDL_DestroyRenderer> Renderer;
-    std::vector<Handle<SDL_Texture, SDL_DestroyTexture>> Textures;
-    int Generation = -1;
+    /// One to each page that is held, from the page FirstTexture on.
+    std::deque<Handle<SDL_Texture, SDL_DestroyTexture>> Textures;
+    int FirstTexture = 0;
 };
 
 Window::Window(const std::string& title, Kind kind) : _surface(std::make_unique<Surface>(kind)) {
@@ -204,7 +212,7 @@ void Window::Draw(Application& application, bool complete) {
     constexpr int STRIDE = sizeof(DrawList::Vertex);
     for (const auto& [page, firstIndex, indexCount] : list.Batches) {
         const DrawList::Vertex& first = list.Vertices.front();
-        SDL_RenderGeometryRaw(renderer, _surface->Textures[page].get(), &first.Position.x, STRIDE,
+        SDL_RenderGeometryRaw(renderer, _surface->Texture(page), &first.Position.x, STRIDE,
                               reinterpret_cast<const SDL_Color*>(first.Color.data()), STRIDE, &first.Uv.x, STRIDE,
                               static_cast<int>(list.Vertices.size()), list.Indices.data() + firstIndex, indexCount,
                               sizeof(int));

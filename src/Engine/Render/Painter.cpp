@@ -54,7 +54,11 @@ float Painter::Resolution(const DrawState& state) const {
 void Painter::Quad(const DrawState& state, const Rect& rect, const Region& region, Color color) {
     const float alpha = std::min(color.A * state.Alpha, 1.0f);
     const Rect bounds = state.Transform.Bounds(rect);
-    if (region.Page < 0 || !(alpha > 0) || !bounds.Overlaps(state.Clip)) {
+    if (!(alpha > 0) || !bounds.Overlaps(state.Clip)) {
+        return;
+    }
+    if (region.Page < 0) {
+        _list.MissingPictures += region.Pending ? 1 : 0;
         return;
     }
     const Rect& uv = region.Uv;

@@ -27,6 +27,9 @@ struct DrawList {
     std::vector<Vertex> Vertices;
     std::vector<int> Indices;
     std::vector<Batch> Batches;
+    /// The pictures that the frame shows but could not draw, because they were still being rasterised with nothing to
+    /// stand in for them.
+    int MissingPictures = 0;
 };
 
 /// What drawables draw with. It clips against masks itself, so that a mask costs no draw call.

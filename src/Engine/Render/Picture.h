@@ -16,6 +16,8 @@ struct Region {
     Rect Uv;
     /// What the pixels cover, y down: part of a picture's box, or pixels from a glyph's pen.
     Rect Box;
+    /// Whether there is nothing to draw only because the picture is still being rasterised, with nothing to stand in.
+    bool Pending = false;
 };
 
 /// Vector art, and the sizes at which it has been rasterised so far.

@@ -3,9 +3,9 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Render/Bitmaps.h"
 
-#include <thread>
-
 #include <algorithm>
+#include <span>
+#include <thread>
 
 namespace Engine {
 namespace {
@@ -40,20 +40,21 @@ Region TexturePages::Get(const Picture& picture, float scale) {
     for (const auto& raster : picture.Rasters) {
         if (raster.Job != 0) {
             requested = requested || fits(raster);
-        } else if (raster.Generation == _generation) {
-            if (fits(raster)) {
+        } else if (raster.Generation >= _oldestGeneration) {
+            if (raster.Generation == _generation && fits(raster)) {
                 return raster.Region;
             }
-            // The closest size that there is stands in until the right one is ready.
+            // The closest size that there is, on the new pages or the old, stands in until the right one is ready.
             if (!fallback || std::abs(raster.Scale - scale) < std::abs(fallback->Scale - scale)) {
                 fallback = &raster;
             }
         }
     }
-    const Region standIn = fallback ? fallback->Region : Region{};
+    const Region standIn = fallback ? fallback->Region : Region{.Pending = true};
+    _drewStandIn = _drewStandIn || (fallback && fallback->Generation != _generation);
     if (!requested) {
         std::erase_if(picture.Rasters,
-                      [this](const auto& raster) { return raster.Job == 0 && raster.Generation != _generation; });
+                      [this](const auto& raster) { return raster.Job == 0 && raster.Generation < _oldestGeneration; });
         Request(picture, scale);
     }
     return standIn;
@@ -96,6 +97,9 @@ void TexturePages::BeginFrame(bool complete) {
     _glyphDeadline =
         complete ? std::chrono::steady_clock::time_point::max() : std::chrono::steady_clock::now() + GLYPH_TIME;
     PlaceFinished();
+    if (_oldestGeneration != _generation && !std::exchange(_drewStandIn, false) && _waiting.empty()) {
+        DropStandIns();
+    }
 }
 
 void TexturePages::Finish() {
@@ -109,7 +113,12 @@ Region TexturePages::Glyph(char32_t character, int fontSize, int outline) {
         return found->second;
     }
     if (std::chrono::steady_clock::now() > _glyphDeadline) {
-        return {};
+        const auto standIn = _standInGlyphs.find(key);
+        if (standIn == _standInGlyphs.end()) {
+            return {};
+        }
+        _drewStandIn = true;
+        return standIn->second;
     }
     return _glyphs[key] = Place(
                Bitmaps::RepeatEdge(Bitmaps::CropToContent(_rasterizer.RenderGlyph(character, fontSize, outline))));
@@ -123,14 +132,30 @@ Region TexturePages::White(int near) {
     return found == _whites.end() ? _whites.back() : *found;
 }
 
-void TexturePages::Reset() {
+void TexturePages::Renew() {
     ++_generation;
-    _pages.clear();
+    _generationFirstPage = EndPage();
     _shelves.clear();
     _whites.clear();
-    _glyphs.clear();
-    _uploads.clear();
     _sharedPage = -1;
+    // The newer of two glyphs of one key wins.
+    _glyphs.merge(_standInGlyphs);
+    _standInGlyphs = std::exchange(_glyphs, {});
+    // Until a frame has been drawn, nothing is known of what stands in.
+    _drewStandIn = true;
+}
+
+void TexturePages::Reset() {
+    Renew();
+    DropStandIns();
+}
+
+void TexturePages::DropStandIns() {
+    _pages.erase(_pages.begin(), _pages.begin() + (_generationFirstPage - _firstPage));
+    _firstPage = _generationFirstPage;
+    _oldestGeneration = _generation;
+    _standInGlyphs.clear();
+    std::erase_if(_uploads, [this](const Upload& upload) { return upload.Page < _firstPage; });
 }
 
 void TexturePages::GiveUpQueued() {
@@ -144,7 +169,7 @@ void TexturePages::GiveUpQueued() {
 
 std::size_t TexturePages::PixelCount() const {
     std::size_t count = 0;
-    for (const Page& page : _pages) {
+    for (const Page& page : std::span(_pages).subspan(_generationFirstPage - _firstPage)) {
         count += static_cast<std::size_t>(page.Width) * page.Height;
     }
     return count;
@@ -156,7 +181,7 @@ Region TexturePages::Place(Bitmap padded) {
     }
     const Vec2 size = Pixels(padded.Width - 2, padded.Height - 2);
     const Vec2 offset = Pixels(padded.Left + 1, padded.Top + 1);
-    int page = static_cast<int>(_pages.size());
+    int page = EndPage();
     if (padded.Width * padded.Height > LARGE_BITMAP || std::max(padded.Width, padded.Height) > PAGE_SIZE / 2) {
         _pages.push_back({padded.Width, padded.Height});
         padded.Left = padded.Top = 0;
@@ -167,7 +192,8 @@ Region TexturePages::Place(Bitmap padded) {
         padded.Top = shelf.Top;
     }
     const Vec2 corner = Pixels(padded.Left + 1, padded.Top + 1);
-    const Vec2 pageSize = Pixels(_pages[page].Width, _pages[page].Height);
+    const auto [pageWidth, pageHeight] = _pages[page - _firstPage];
+    const Vec2 pageSize = Pixels(pageWidth, pageHeight);
     _uploads.push_back({page, std::move(padded)});
     return {page, {corner / pageSize, (corner + size) / pageSize}, {offset, offset + size}};
 }
@@ -191,7 +217,7 @@ int TexturePages::DefaultWorkers() {
 
 void TexturePages::AddSharedPage() {
     constexpr int SIDE = 4;
-    _sharedPage = static_cast<int>(_pages.size());
+    _sharedPage = EndPage();
     _pages.push_back({PAGE_SIZE, PAGE_SIZE});
     _uploads.push_back({_sharedPage, {SIDE, SIDE, 0, 0, std::vector<std::uint32_t>(SIDE * SIDE, 0xffffffff)}});
     const Vec2 middle{SIDE / 2.0f / PAGE_SIZE};

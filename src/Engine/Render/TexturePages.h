@@ -17,6 +17,8 @@ namespace Engine {
 /// Pictures are rasterised on worker threads: until a picture is ready at the size asked, the closest size that is
 /// ready stands in, or nothing. Only glyphs, which are small, are rasterised on the spot, and only for a few
 /// milliseconds in a frame: a text that needs more shows in the next frames.
+///
+/// Pages are numbered for good: the oldest are dropped from the front, and new ones come at the end.
 class TexturePages {
 public:
     struct Page {
@@ -50,12 +52,20 @@ public:
     void Finish();
     bool IsRasterising() const { return !_waiting.empty(); }
 
-    /// Forgets everything; the host sees a new Generation and drops its textures. Pictures on their way are kept.
+    /// Starts new pages for all that is asked from now on. The pages held so far stand in until a frame has drawn
+    /// nothing from them and nothing is on its way; then they are dropped. Pictures on their way are kept.
+    void Renew();
+    /// Drops every page at once, as when the host has lost its textures. Pictures on their way are kept.
     void Reset();
     /// Gives up the pictures that no worker has started, such as those of a size that is no longer drawn.
     void GiveUpQueued();
+    /// Goes up with every renewal.
     int Generation() const { return _generation; }
+    /// The number of the first page that is held; the host drops the textures of those before it.
+    int FirstPage() const { return _firstPage; }
+    /// The pages held, from FirstPage on.
     const std::vector<Page>& Pages() const { return _pages; }
+    /// Of the pages since the last renewal, as are the pixels.
     int SharedPageCount() const { return static_cast<int>(_whites.size()); }
     std::size_t PixelCount() const;
     std::vector<Upload> TakeUploads() { return std::exchange(_uploads, {}); }
@@ -76,9 +86,19 @@ private:
     static int DefaultWorkers();
     Shelf& FindShelf(int width, int height);
     void AddSharedPage();
+    /// Drops the pages from before the last renewal.
+    void DropStandIns();
+    int EndPage() const { return _firstPage + static_cast<int>(_pages.size()); }
 
     Rasterizer& _rasterizer;
     int _generation = 0;
+    /// Rasters of this generation and later are on pages that are held.
+    int _oldestGeneration = 0;
+    int _firstPage = 0;
+    /// The first page of the current generation; those before it only stand in.
+    int _generationFirstPage = 0;
+    /// Whether anything has stood in from before the last renewal since the last frame began.
+    bool _drewStandIn = false;
     std::vector<Page> _pages;
     std::vector<Shelf> _shelves;
     std::vector<Region> _whites;
@@ -86,6 +106,8 @@ private:
     int _freeTop = 0;
     int _sharedPage = -1;
     std::unordered_map<std::uint64_t, Region> _glyphs;
+    /// Glyphs from before the last renewal, which stand in once the frame's time for glyphs is up.
+    std::unordered_map<std::uint64_t, Region> _standInGlyphs;
     std::vector<Upload> _uploads;
     std::chrono::steady_clock::time_point _glyphDeadline = std::chrono::steady_clock::time_point::max();
     std::uint64_t _lastJob = 0;

@@ -75,7 +75,7 @@ void Image::DrawSliced(Painter& painter, const DrawState& state) const {
             if (cell.Size().x > 0 && cell.Size().y > 0) {
                 const Rect uv{region.Uv.At({cuts[x].x, 1 - cuts[y + 1].y}),
                               region.Uv.At({cuts[x + 1].x, 1 - cuts[y].y})};
-                painter.Quad(state, cell, {region.Page, uv, {}}, Color);
+                painter.Quad(state, cell, {region.Page, uv, {}, region.Pending}, Color);
             }
         }
     }

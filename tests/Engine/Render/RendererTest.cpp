@@ -30,4 +30,33 @@ TEST_F(RendererTest, AfterAResizeTheOldSizeStandsInUntilTheNewOneIsReady) {
     EXPECT_NE(ready.Vertices.front().Uv, small);
 }
 
+TEST_F(RendererTest, ASceneThatStartsOnNewPagesShowsWhatWasSeenBeforeFromItsFirstFrame) {
+    // The large picture alone fills the pages beyond what a scene starts with.
+    assets.Write("test_crowded.xml", R"(<Object><Object><Canvas/>
+        <Object size="4000"><Image sprite="icons/check"/></Object>
+        <Object pos="0 300" size="400 110"><Image sprite="ui/button_green"/></Object>
+    </Object></Object>)");
+    assets.Write("test_next.xml", R"(<Object><Object><Canvas/>
+        <Object size="400 110"><Image sprite="ui/button_green"/></Object>
+    </Object></Object>)");
+    Boot();
+    Renderer& renderer = App().Renderer();
+    App().Scene().Load("test_crowded");
+    renderer.DrawComplete(0.5f);
+    const int generation = renderer.Pages().Generation();
+
+    App().Scene().Load("test_next");
+    const DrawList& first = renderer.Draw(0.5f);
+    EXPECT_EQ(first.MissingPictures, 0);
+    EXPECT_FALSE(renderer.IsHolding());
+    const std::size_t shown = first.Vertices.size();
+    EXPECT_GT(renderer.Pages().Generation(), generation);
+    EXPECT_EQ(renderer.Pages().FirstPage(), 0) << "the old pages stand in";
+    EXPECT_EQ(renderer.DrawComplete(0.5f).Vertices.size(), shown);
+
+    renderer.Draw(0.5f);
+    EXPECT_GT(renderer.Pages().FirstPage(), 0) << "once nothing stands in, the old pages are dropped";
+    EXPECT_EQ(renderer.Draw(0.5f).Vertices.size(), shown);
+}
+
 }  // namespace

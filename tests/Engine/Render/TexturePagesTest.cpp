@@ -112,6 +112,29 @@ TEST_F(TexturePagesTest, AResetKeepsWhatIsOnItsWayButWhatIsGivenUpIsAskedForAnew
     EXPECT_GE(pages.Get(givenUp, 1).Page, 0);
 }
 
+TEST_F(TexturePagesTest, OldPagesStandInAfterARenewalUntilAFrameHasDrawnNothingFromThem) {
+    const Picture picture = Square();
+    pages.Get(picture, 1);
+    pages.Finish();
+    const Region old = pages.Get(picture, 1);
+
+    pages.Renew();
+    pages.BeginFrame(false);
+    EXPECT_EQ(pages.Get(picture, 1).Uv.Min, old.Uv.Min);
+    EXPECT_EQ(pages.PixelCount(), 0u) << "only the new pages count";
+    pages.Finish();
+    pages.BeginFrame(false);
+    const Region renewed = pages.Get(picture, 1);
+    EXPECT_GT(renewed.Page, old.Page);
+    EXPECT_EQ(pages.FirstPage(), 0);
+
+    pages.BeginFrame(false);
+    EXPECT_EQ(pages.FirstPage(), renewed.Page);
+    EXPECT_EQ(pages.Pages().size(), 1u);
+    EXPECT_EQ(pages.Get(picture, 1).Page, renewed.Page);
+    EXPECT_EQ(rasterizer.Pictures, 2);
+}
+
 TEST_F(TexturePagesTest, APictureThatCannotBeDrawnShowsNothingAndIsNotAskedForAgain) {
     const Picture picture = Square("broken");
     pages.Get(picture, 1);
