@@ -114,14 +114,6 @@ std::string Decimal(float value, int decimals) {
     return fmt::format("{}", std::round(scaled) / std::pow(10.0, decimals) + 0.0);
 }
 
-std::string WithGroupSeparators(std::string digits) {
-    const std::size_t first = digits.starts_with('-') ? 1 : 0;
-    for (std::size_t end = digits.size(); end > first + 3; end -= 3) {
-        digits.insert(end - 3, ",");
-    }
-    return digits;
-}
-
 }  // namespace
 
 BigNumber::BigNumber(UnitType currentUnitType, float number) {
@@ -206,14 +198,22 @@ float BigNumber::ConvertFourBiggestUnit() const {
 }
 
 std::string BigNumber::GetValueTextInNormal(bool includeNormalType) const {
-    const auto [type, value] = GetBiggestUnit();
-    if (type == UnitType::normal) {
-        return includeNormalType ? Decimal(value, 2) : WithGroupSeparators(Decimal(value, 0));
+    // From the carried digits, so that an amount reads the same however its digits were stored.
+    const BigNumber carried = Zero() + *this;
+    const auto [type, value] = carried.GetBiggestUnit();
+    const int index = IndexOf(type);
+    const std::string suffix = index == 0 ? "" : Engine::EnumName(type);
+    const float lower = index == 0 ? 0 : carried.units[index - 1];
+    if (index > 0 && (lower == 0 || value >= EXACT_LIMIT)) {
+        return fmt::format("{:.7G}", value) + suffix;
     }
-    const float lower = units[IndexOf(type) - 1];
-    const bool hasDecimals = lower != 0 && value < EXACT_LIMIT;
-    return (hasDecimals ? Decimal((lower + BASE * value) / BASE, 2) : fmt::format("{:.7G}", value)) +
-           Engine::EnumName(type);
+    const std::string text =
+        index == 0 ? Decimal(value, includeNormalType ? 2 : 0) : Decimal((lower + BASE * value) / BASE, 2);
+    // What rounds up to a thousand reads as one of the next unit, as a thousand itself does.
+    if (index < LAST && std::stod(text) >= BASE) {
+        return "1" + Engine::EnumName(static_cast<UnitType>(index + 1));
+    }
+    return text + suffix;
 }
 
 std::string BigNumber::GetValueTextInPercent() const {

@@ -158,7 +158,7 @@ TEST(BigNumberTest, ConvertsToCountsAndDoubles) {
 TEST(BigNumberTest, PrintsInItsLargestUnit) {
     const std::pair<std::string, const char*> cases[] = {
         {BigNumber::Zero().GetValueTextInNormal(), "0"},      {Plain(12.345f).GetValueTextInNormal(), "12"},
-        {Plain(12.5f).GetValueTextInNormal(), "13"},          {Plain(999.6f).GetValueTextInNormal(), "1,000"},
+        {Plain(12.5f).GetValueTextInNormal(), "13"},          {Plain(999.6f).GetValueTextInNormal(), "1A"},
         {Plain(12.345f).GetValueTextInNormal(true), "12.35"}, {Plain(1.005f).GetValueTextInNormal(true), "1.01"},
         {Plain(1000).GetValueTextInNormal(), "1A"},           {Plain(1001).GetValueTextInNormal(), "1A"},
         {Plain(1250).GetValueTextInNormal(), "1.25A"},        {BigNumber(BB, 120.5f).GetValueTextInNormal(), "120.5BB"},
@@ -167,6 +167,18 @@ TEST(BigNumberTest, PrintsInItsLargestUnit) {
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(text, expected);
+    }
+}
+
+TEST(BigNumberTest, AnAmountReadsTheSameHoweverItsDigitsAreStored) {
+    const std::pair<BigNumber, const char*> cases[] = {
+        {Given({{normal, 5000}, {A, 0}}), "5A"},
+        {Given({{normal, 250}, {A, 1001}}), "1B"},
+        {Given({{normal, 999.999f}, {A, 999}}), "1B"},
+        {Given({{A, 999}, {B, 0}}), "999A"},
+    };
+    for (const auto& [amount, expected] : cases) {
+        EXPECT_EQ(amount.GetValueTextInNormal(), expected) << Digits(amount);
     }
 }
 
