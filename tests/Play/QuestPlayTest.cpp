@@ -145,6 +145,7 @@ TEST_F(QuestPlayTest, DailyQuestsAreClaimedWithAndWithoutAnAdAndTheDotFollows) {
     WaitUntil([] { return Gems() == 50; });
     EXPECT_EQ(DotOn("dailyQuestBtn"), "");
     EXPECT_EQ(game->TextOf("daily_quest_row/questProgressTxt"), "5/9");
+    EXPECT_EQ(game->TextOf("daily_quest_row/questDescriptionTxt"), "Defeat enemies 9");
     EXPECT_THAT(data.Read("analytics.jsonl"), testing::HasSubstr("daily_quest_ad"));
 }
 

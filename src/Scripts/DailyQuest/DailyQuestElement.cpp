@@ -10,9 +10,8 @@
 #include "Scripts/Orvane/Service/UIService.h"
 #include "Scripts/Player/PlayerService.h"
 #include "Scripts/Quest/QuestBase.h"
+#include "Scripts/Quest/QuestHelper.h"
 #include "Scripts/UI/Rewards/ModuleItemReward.h"
-
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <utility>
@@ -47,7 +46,8 @@ void DailyQuestElement::LoadData(std::shared_ptr<const Quest::PlayerQuest> playe
     }
     _questData = *row;
     itemReward->InitData(row->reward.ToResourceItem());
-    questDescriptionTxt->SetText(_currentQuest->QuestBase()->GetDescription());
+    // The bar below counts the progress, so the text names only the target.
+    questDescriptionTxt->SetText(_currentQuest->QuestBase()->GetDescription(false));
     LoadProgress();
     LoadButtons();
 }
@@ -55,7 +55,7 @@ void DailyQuestElement::LoadData(std::shared_ptr<const Quest::PlayerQuest> playe
 void DailyQuestElement::LoadProgress() {
     const int progress = _currentQuest->QuestProgress;
     const int target = _questData.questData.requireNumber;
-    questProgressTxt->SetText(fmt::format("{0}/{1}", progress, target));
+    questProgressTxt->SetText(QuestHelper::CounterText(progress, target));
     questProgressFillImg->FillAmount =
         std::clamp(static_cast<float>(progress) / static_cast<float>(target), 0.0f, 1.0f);
     questProgressFillMax->Node().SetActive(progress >= target);

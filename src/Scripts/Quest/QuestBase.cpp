@@ -3,8 +3,7 @@
 #include "Engine/Core/Names.h"
 #include "Scripts/Localize/LocalizeService.h"
 #include "Scripts/Quest/PlayerQuest.h"
-
-#include <fmt/format.h>
+#include "Scripts/Quest/QuestHelper.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -46,7 +45,7 @@ bool QuestBase::IsDoing() const {
 }
 
 std::string QuestBase::ProgressText(bool showProgress) const {
-    return showProgress ? fmt::format("{0}/{1}", PlayerQuest->QuestProgress, QuestData.requireNumber)
+    return showProgress ? QuestHelper::CounterText(PlayerQuest->QuestProgress, QuestData.requireNumber)
                         : std::to_string(QuestData.requireNumber);
 }
 

@@ -7,6 +7,8 @@
 #include "Scripts/Quest/Kinds/QuestSummonItem.h"
 #include "Scripts/Quest/QuestSortOrder.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace QuestHelper {
@@ -61,6 +63,10 @@ void InitQuests(QuestList& playerQuests, const std::map<int, QuestData>& questDa
             playerQuests.push_back(quest);
         }
     }
+}
+
+std::string CounterText(int progress, int target) {
+    return fmt::format("{0}/{1}", std::min(progress, target), target);
 }
 
 QuestList& GetSortedQuests(QuestList& quests) {

@@ -8,6 +8,7 @@
 #include <concepts>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 /// Makes the logic of each kind of quest and attaches it to saved records.
@@ -34,6 +35,9 @@ void InitQuests(Quest::PlayerQuestMap& playerQuests, const std::map<int, Quest::
                 MessagePubSub::QuestMessageId questUpdateMessage);
 void InitQuests(QuestList& playerQuests, const std::map<int, Quest::QuestData>& questDataMap,
                 MessagePubSub::QuestMessageId questUpdateMessage);
+
+/// "3/10". A count past its target reads as the target, for the quest is simply done.
+std::string CounterText(int progress, int target);
 
 /// Sorts the list itself, by QuestSortOrder.
 QuestList& GetSortedQuests(QuestList& quests);

@@ -8,6 +8,8 @@
 #include "Scripts/Quest/QuestHelper.h"
 #include "Support/GameTest.h"
 
+#include <fmt/format.h>
+
 #include <functional>
 
 namespace {
@@ -76,7 +78,9 @@ TEST_F(QuestKindTest, SummonsFromBeforeTheQuestCountAndLaterOnesStopAtTheTarget)
     EXPECT_EQ(quest->QuestProgress, 1);
     PlayerService::ItemService().OnSummonTenItem();
     EXPECT_EQ(quest->QuestProgress, 5);
-    EXPECT_TRUE(Begin(QuestType::summon_item, 11)->IsClaimable());
+    const auto passed = Begin(QuestType::summon_item, 8);
+    EXPECT_EQ(passed->QuestProgress, 11);
+    EXPECT_THAT(passed->QuestBase()->GetDescription(), testing::EndsWith(" 8/8"));
 }
 
 TEST_F(QuestKindTest, DungeonLevelQuestsShowTheHighestLevelClearedInTheirDungeon) {
@@ -85,6 +89,8 @@ TEST_F(QuestKindTest, DungeonLevelQuestsShowTheHighestLevelClearedInTheirDungeon
     const auto boss = Begin(QuestType::clear_dungeon_boss, 1);
     EXPECT_TRUE(gem->IsClaimable());
     EXPECT_EQ(gem->QuestProgress, 7);
+    EXPECT_EQ(gem->QuestBase()->GetDescription(),
+              fmt::format("Clear {} levels 5/5", LocalizeService::GetLocalizedString("gem_dungeon")));
     EXPECT_FALSE(boss->IsClaimable());
     PlayerService::DungeonService().CheatDungeonLevel(DungeonType::boss_dungeon, 2);
     Pub(MessageId::dungeon_win_game, DungeonType::boss_dungeon);
