@@ -32,6 +32,8 @@ public:
     /// How far the pen moves after a character, for a font size of 1.
     virtual float Advance(char32_t character) = 0;
     virtual float Kerning(char32_t previous, char32_t character) = 0;
+    /// Whether the font has a shape of its own for the character, rather than the one it shows for all it lacks.
+    virtual bool HasGlyph(char32_t character) = 0;
 };
 
 /// Plays sound files. A voice plays one sound at a time; voice 0 is any free one and cannot be stopped.

@@ -28,4 +28,8 @@ std::optional<std::vector<float>> ParseFloats(std::string_view text, std::size_t
 /// Reads the UTF-8 character at `position` and moves past it. A malformed one reads as '?'.
 char32_t NextCharacter(std::string_view text, std::size_t& position);
 
+/// Whether Unicode counts the character as a control or a format character, such as DEL, the zero-width space or a
+/// change of direction: one that steers text and shows no shape of its own.
+bool IsControlOrFormat(char32_t character);
+
 }  // namespace Engine

@@ -123,4 +123,8 @@ float HostRasterizer::Kerning(char32_t previous, char32_t character) {
     return entry->second;
 }
 
+bool HostRasterizer::HasGlyph(char32_t character) {
+    return TTF_GlyphIsProvided32(_fonts->Measuring.get(), character) != 0;
+}
+
 }  // namespace Engine

@@ -18,6 +18,7 @@ public:
     Bitmap RenderGlyph(char32_t character, int fontSize, int outline) override;
     float Advance(char32_t character) override;
     float Kerning(char32_t previous, char32_t character) override;
+    bool HasGlyph(char32_t character) override;
 
 private:
     struct Fonts;

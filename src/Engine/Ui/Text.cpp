@@ -45,6 +45,10 @@ void Text::SetText(std::string text) {
     }
 }
 
+bool Text::Fits(std::string_view text) const {
+    return !TextLayout(text, Style, Node().LocalRect(), App().Rasterizer()).Overflows;
+}
+
 void Text::Layout() {
     if (_fit != Fit::none) {
         const int axis = _fit == Fit::height;

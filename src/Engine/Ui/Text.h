@@ -22,6 +22,8 @@ public:
     void SetText(std::string text);
     /// The layout in the object's own space.
     const TextLayout& CurrentLayout() const { return LayoutIn(Node().LocalRect()); }
+    /// Whether another text would fit in this one's place, shrunk no further than this one may be.
+    bool Fits(std::string_view text) const;
 
     TextLayout::Style Style{.FontSize = 40, .MinFontSize = 24};
     bool Outlined = true;

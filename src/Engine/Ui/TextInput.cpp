@@ -2,6 +2,7 @@
 
 #include "Engine/Application.h"
 #include "Engine/Core/Devices.h"
+#include "Engine/Core/Strings.h"
 #include "Engine/Scene/Fields.h"
 #include "Engine/Ui/Input.h"
 #include "Engine/Ui/Text.h"
@@ -33,7 +34,7 @@ void TextInput::OnText(std::string_view typed) {
         const std::size_t start = at;
         const char32_t code = NextCharacter(typed, at);
         const bool malformed = code == '?' && typed[start] != '?';
-        if (code >= ' ' && !malformed && std::cmp_less_equal(text.size() + at - start, _maxLength)) {
+        if (!malformed && IsTypable(code) && std::cmp_less_equal(text.size() + at - start, _maxLength)) {
             text += typed.substr(start, at - start);
         }
     }
@@ -54,10 +55,27 @@ void TextInput::OnKey(Key key) {
     }
 }
 
+bool TextInput::IsTypable(char32_t character) {
+    return !IsControlOrFormat(character) && App().Rasterizer().HasGlyph(character);
+}
+
+std::string TextInput::FittingEnd() const {
+    std::size_t start = 0;
+    while (start < _value.size() && !label->Fits(_value.substr(start) + "|")) {
+        NextCharacter(_value, start);
+    }
+    return _value.substr(start);
+}
+
 void TextInput::Update() {
+    if (_value != _shownFrom || label->Node().Size() != _shownIn) {
+        _shown = FittingEnd();
+        _shownFrom = _value;
+        _shownIn = label->Node().Size();
+    }
     const bool focused = App().Input().Focus == this;
     const bool caretShows = std::fmod(App().Time().RealTime(), 1.0) < 0.6;
-    label->SetText(!focused ? _value : _value + (caretShows ? "|" : "<color=clear>|</color>"));
+    label->SetText(!focused ? _shown : _shown + (caretShows ? "|" : "<color=clear>|</color>"));
     if (placeholder) {
         placeholder->SetActive(_value.empty() && !focused);
     }

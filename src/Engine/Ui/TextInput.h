@@ -27,6 +27,10 @@ public:
 
 private:
     void Update() override;
+    /// Whether the font can draw it and it is no character that steers text unseen.
+    static bool IsTypable(char32_t character);
+    /// The end of the value that fits in the label beside the caret, so that what is being typed stays in view.
+    std::string FittingEnd() const;
 
     Ref<Text> label;
     /// Shown while the input is empty and idle.
@@ -34,6 +38,10 @@ private:
     /// In bytes.
     int _maxLength = 40;
     std::string _value;
+    /// What the label shows of the value, and the value and label size that it was cut for.
+    std::string _shown;
+    std::string _shownFrom;
+    Vec2 _shownIn{0};
 };
 
 }  // namespace Engine

@@ -33,6 +33,7 @@ public:
     Bitmap RenderGlyph(char32_t, int, int) override { return {2, 2, 0, -2, std::vector<std::uint32_t>(4, ~0u)}; }
     float Advance(char32_t) override { return 0.5f; }
     float Kerning(char32_t, char32_t) override { return 0; }
+    bool HasGlyph(char32_t) override { return true; }
 
     void WaitUntilHeld(int pictures) {
         std::unique_lock lock(_gate);

@@ -45,6 +45,8 @@ constexpr const char* GALLERY = R"(<Object>
     <Include template="row" name="underBtn" anchor="top" pos="-300 -420" text="Under"/>
     <Object anchor="top" pos="0 -560" size="900 48"><Image sprite="ui/bar_back"/>
       <Object anchor="stretch" margin="6"><Image sprite="ui/bar_fill" color="#ffc933" fill="0.6"/></Object></Object>
+    <Object name="line" anchor="bottom-left" pivot="0" pos="40 560" size="440 110"><Image sprite="ui/input"/><TextInput/>
+      <Object name="label" anchor="stretch" margin="24"><Text align="left" minSize="40" color="#2b2140" outline="false"/></Object></Object>
     <Object name="scroll" anchor="bottom-left" pivot="0" pos="40 200" size="440 300"><Image solid="true" color="#43386b"/><RectMask/><ScrollView/>
       <Object name="content" anchor="wide-top" pivot="0.5 1"><ColumnLayout fit="true" spacing="10"/>
         <Include template="row" name="row" text="1"/><Include template="row" name="row" text="2"/>
@@ -139,6 +141,44 @@ TEST_F(WidgetTest, AnInputKeepsWholeCharactersWithinItsLength) {
     EXPECT_EQ(Get<TextInput>("input").Value(), "abcdé");
     stage->Type("input", "x");
     EXPECT_EQ(stage->TextOf("input"), "x");
+}
+
+TEST_F(WidgetTest, AnInputRefusesWhatTheFontCannotDrawAndWhatSteersTextUnseen) {
+    // Each between two letters that stay.
+    const std::pair<const char*, const char*> cases[] = {
+        {"\x7f", "DEL"},
+        {"\u200b", "the zero-width space"},
+        {"\u202e", "the right-to-left override"},
+        {"\u00ad", "the soft hyphen"},
+        {"\ufeff", "the byte order mark"},
+        {"\u4e2d", "a letter missing from the font"},
+        {"\U0001f600", "a picture missing from the font"},
+    };
+    for (const auto& [refused, what] : cases) {
+        stage->Type("line", std::string("a") + refused + "b");
+        EXPECT_EQ(Get<TextInput>("line").Value(), "ab") << what;
+    }
+    stage->Type("line", "\u00e9 \u00df");
+    EXPECT_EQ(Get<TextInput>("line").Value(), "\u00e9 \u00df");
+}
+
+TEST_F(WidgetTest, ALongInputShowsTheEndThatIsBeingTypedInsideItsField) {
+    const std::string typed = std::string(36, 'W') + "xyz";
+    stage->Type("line", typed);
+    stage->Tap("line");
+    stage->RunFrames(1);
+    const Text& label = Get<Text>("line/label");
+    for (const bool focused : {true, false}) {
+        SCOPED_TRACE(focused ? "typing" : "idle");
+        const std::string shown = TextLayout::PlainText(label.Value());
+        EXPECT_THAT(shown, testing::MatchesRegex(focused ? "W+xyz\\|" : "W+xyz"));
+        EXPECT_LT(shown.size(), typed.size());
+        EXPECT_FALSE(label.CurrentLayout().Overflows);
+        EXPECT_EQ(label.CurrentLayout().FontSize, 40);
+        App().Input().Press(Key::enter);
+        stage->RunFrames(1);
+    }
+    EXPECT_EQ(Get<TextInput>("line").Value(), typed);
 }
 
 TEST_F(WidgetTest, TextWrapsShrinksAndReportsItsCharacters) {
