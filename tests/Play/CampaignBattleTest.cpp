@@ -1,7 +1,9 @@
 #include "Engine/Scene/Scene.h"
+#include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Image.h"
 #include "Scripts/Campaign/CampaignService.h"
 #include "Scripts/Campaign/GoldDrop.h"
+#include "Scripts/Campaign/UI/CampaignProgressElement.h"
 #include "Scripts/Character/CharacterBridge.h"
 #include "Scripts/Effect/EffectMessages.h"
 #include "Scripts/MessagePubSub/MessageExtension.h"
@@ -10,6 +12,8 @@
 #include "Support/BattleTest.h"
 
 #include <fmt/format.h>
+
+#include <set>
 
 namespace {
 
@@ -258,6 +262,31 @@ TEST_F(CampaignBattle, EachWaveComesOnceAndTheBarFollows) {
     EXPECT_FLOAT_EQ(fill(), 1);
     EXPECT_TRUE(Shows("elementSample#3/activeObj") && Shows("elementSample#3/activeBossObj"));
     EXPECT_FALSE(Shows("elementSample#2/activeBossObj"));
+}
+
+TEST_F(CampaignBattle, AWaveMarkerFadesOutBeforeItReachesTheCapsOfTheBar) {
+    std::string waves;
+    for (int wave = 1; wave <= 6; ++wave) {
+        waves += fmt::format(R"({}{{"waveId": {}, "delayTime": 1, "characterId": 1, "number": 1}})",
+                             wave > 1 ? "," : "", wave);
+    }
+    StartWithWaves(waves);
+    Fight();
+    const Engine::Rect caps[] = {game->Require("waveBar/leftCap").WorldRect(),
+                                 game->Require("waveBar/rightCap").WorldRect()};
+    std::set<int> seen;
+    for (int frame = 0; frame < 6 * 60; frame += 3) {
+        game->RunFrames(3);
+        for (const auto* marker : Engine::App().Scene().FindAllByType<Campaign::CampaignProgressElement>()) {
+            if (!marker->IsActiveAndEnabled() || marker->Node().GetComponent<Engine::CanvasGroup>()->Alpha == 0) {
+                continue;
+            }
+            const Engine::Rect badge = marker->Node().WorldRect();
+            EXPECT_FALSE(badge.Overlaps(caps[0]) || badge.Overlaps(caps[1])) << "wave " << marker->WaveId();
+            seen.insert(marker->WaveId());
+        }
+    }
+    EXPECT_THAT(seen, ElementsAre(1, 2, 3, 4, 5, 6));
 }
 
 TEST_F(CampaignBattle, TimedEffectsRaiseGoldAndFoodWhileTheyLast) {

@@ -1,6 +1,7 @@
 #include "Scripts/Campaign/UI/CampaignProgressUI.h"
 
 #include "Engine/Scene/Fields.h"
+#include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Image.h"
 #include "Scripts/Campaign/CampaignConfigData.h"
 #include "Scripts/Campaign/CampaignConstant.h"
@@ -8,6 +9,9 @@
 #include "Scripts/LoadResource/LoadResourceService.h"
 #include "Scripts/MessagePubSub/MessageExtension.h"
 #include "common/SingleBehaviour.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Campaign {
 
@@ -56,6 +60,17 @@ void CampaignProgressUI::OnEnable() {
 void CampaignProgressUI::OnDisable() {
     SingleBehaviour::Of<TimeManager::TimeUpdateService>().RemoveUpdateInGameTime(this);
     _motion.Kill();
+}
+
+void CampaignProgressUI::Layout() {
+    // Here the strip has already moved this frame.
+    const float edge = holderParent->Parent()->Size().x / 2;
+    const float fadeWidth = elementSpacing / 2;
+    for (const auto& element : _elements) {
+        Engine::SceneObject& marker = element->Node();
+        const float reach = std::abs(holderParent->Position.x + marker.Position.x) + waveObjSize / 2 * marker.Scale.x;
+        marker.GetComponent<Engine::CanvasGroup>()->Alpha = std::clamp((edge - reach) / fadeWidth, 0.0f, 1.0f);
+    }
 }
 
 void CampaignProgressUI::InitData() {

@@ -27,6 +27,8 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    /// Fades out each marker that comes near an end of the strip's window, where it would be cut off or covered.
+    void Layout() override;
     void InitData();
     void OnWaveChange(int wave);
     /// From one marker to the next.
