@@ -1,4 +1,6 @@
 #include "Engine/Core/Strings.h"
+#include "Platform/SaveFiles.h"
+#include "monkey/ActionKill.h"
 #include "monkey/Child.h"
 #include "monkey/Damage.h"
 #include "monkey/LateSave.h"
@@ -18,7 +20,7 @@ using namespace std::chrono_literals;
 using Monkey::Child;
 
 constexpr const char* USAGE = R"(usage: monkey play   [--seed N] [--count SEEDS] [--actions N] [--trace]
-       monkey kill   [--seed N] [--count KILLS]
+       monkey kill   [--seed N] [--count KILLS] [--action evolve|cloud [--within MICROSECONDS]]
        monkey damage [--seed N] [--only TEXT]
 An even seed starts from a late save, an odd one from a new game. The files go to TMPDIR.)";
 
@@ -29,6 +31,7 @@ struct Request {
     int Actions = 1000;
     bool Traces = false;
     std::string Only;
+    Monkey::Action Action;
 };
 
 Request ReadRequest(const std::vector<std::string>& words) {
@@ -48,6 +51,10 @@ Request ReadRequest(const std::vector<std::string>& words) {
             request.Actions = number();
         } else if (flag == "--only") {
             request.Only = text();
+        } else if (flag == "--action") {
+            request.Action.Name = text();
+        } else if (flag == "--within") {
+            request.Action.Window = number();
         } else if (flag == "--trace") {
             request.Traces = true;
         } else {
@@ -121,6 +128,9 @@ bool KillInPlay(const Drive::Options& options, const fs::path& sign, std::chrono
 }
 
 int Kill(const Request& request, const fs::path& folder) {
+    if (!request.Action.Name.empty()) {
+        return Monkey::KillInAction(request.Action, request.Count, request.Seed, folder);
+    }
     constexpr int KILLS_OF_ONE_SAVE = 10;
     Engine::Random random(request.Seed);
     int failures = 0;
@@ -134,11 +144,14 @@ int Kill(const Request& request, const fs::path& folder) {
         const auto before = SaveFilesIn(options.DataFolder);
         const bool wasPlaying = KillInPlay(options, folder / "playing", random.Range(0, 500'000) * 1us);
         const bool keptFiles = std::ranges::includes(SaveFilesIn(options.DataFolder), before);
-        for (const fs::path& file : fs::directory_iterator(options.DataFolder)) {
-            halfWritten += file.extension() == ".tmp" && fs::remove(file) ? 1 : 0;
-        }
+        const auto isHalfWritten = [](const fs::path& file) {
+            return file.extension() == ".tmp" || file.filename() == Platform::SaveFiles::JOURNAL;
+        };
+        halfWritten += std::ranges::any_of(fs::directory_iterator(options.DataFolder), isHalfWritten) ? 1 : 0;
         const bool reads = Succeeds(60s, [&] { Monkey::RandomPlayer(options).Play(0); });
-        if (!wasPlaying || !keptFiles || !reads) {
+        // The start has finished or forgotten what the kill cut short.
+        const bool isTidy = std::ranges::none_of(fs::directory_iterator(options.DataFolder), isHalfWritten);
+        if (!wasPlaying || !keptFiles || !reads || !isTidy) {
             ++failures;
             fmt::print("FAILED: kill {} of monkey kill --seed {}\n", kill + 1, request.Seed);
         }
