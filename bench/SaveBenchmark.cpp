@@ -11,8 +11,8 @@
 
 namespace {
 
-/// A save, taking turns with a bare write, fsync, rename and sync of the folder of the same bytes, so that the disk
-/// treats both alike.
+/// A save, with the frame that writes it, taking turns with a bare write, fsync, rename and sync of the folder of the
+/// same bytes, so that the disk treats both alike.
 void SaveAgainstBareWrite(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     const auto folder = std::filesystem::temp_directory_path() / "eleven-ages-save-benchmark";
@@ -23,6 +23,7 @@ void SaveAgainstBareWrite(benchmark::State& state) {
         Game::Install(Engine::App(), {});
         auto& service = PlayerService::SettingService();
         service.SavePlayerCollection();
+        stage.RunFrames(1);
         const std::string bytes(file_size(folder / "player_setting.json"), ' ');
         const int folderDescriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
 
@@ -31,6 +32,7 @@ void SaveAgainstBareWrite(benchmark::State& state) {
         for (auto _ : state) {
             const auto start = Clock::now();
             service.SavePlayerCollection();
+            stage.RunFrames(1);
             const auto saved = Clock::now();
             const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             benchmark::DoNotOptimize(write(descriptor, bytes.data(), bytes.size()));
