@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace Playthrough {
 namespace {
@@ -28,6 +29,19 @@ std::string Line(const AgeRecord& age) {
                        enemies / seconds, age.DungeonBattles, age.GemLevelsCleared, age.BossLevelsCleared, age.Summons);
 }
 
+/// The most campaign battles in a row that are like that.
+int LongestRun(const std::vector<AgeRecord>& ages, const std::function<bool(const CampaignBattle&)>& isLike) {
+    int longest = 0;
+    int run = 0;
+    for (const AgeRecord& age : ages) {
+        for (const CampaignBattle& battle : age.Battles) {
+            run = isLike(battle) ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+    }
+    return longest;
+}
+
 }  // namespace
 
 const CampaignBattle* AgeRecord::Breakthrough() const {
@@ -42,6 +56,14 @@ double Chronicle::Seconds() const {
         seconds += age.Seconds;
     }
     return seconds;
+}
+
+int Chronicle::LongestLosses() const {
+    return LongestRun(Ages, [](const CampaignBattle& battle) { return !battle.IsWon; });
+}
+
+int Chronicle::LongestUnpaidLosses() const {
+    return LongestRun(Ages, [](const CampaignBattle& battle) { return !battle.IsWon && battle.Gold <= 0; });
 }
 
 std::string Chronicle::Table() const {
@@ -64,6 +86,8 @@ std::string Chronicle::Table() const {
         text += fmt::format(" {} {:.1f}", Engine::EnumName(feature), seconds / 60);
     }
     text += fmt::format("\nmost battles in a row with nothing to buy, claim or unlock: {}\n", LongestDrought);
+    text +=
+        fmt::format("most losses in a row: {}, of them paying nothing: {}\n", LongestLosses(), LongestUnpaidLosses());
     text += fmt::format("longest battle: {:.0f} seconds\n", LongestBattleSeconds);
     return text + fmt::format("slowest quest: {}, {} battles\n", LongestQuest, LongestQuestBattles);
 }

@@ -47,6 +47,9 @@ struct Chronicle {
     bool FirstBattleBuysUpgrade = false;
 
     double Seconds() const;
+    /// The most campaign battles in a row that were lost, and of those the most that paid no gold.
+    int LongestLosses() const;
+    int LongestUnpaidLosses() const;
     /// A line for each age, then the figures of the whole game.
     std::string Table() const;
 };

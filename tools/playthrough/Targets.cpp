@@ -30,9 +30,14 @@ public:
     }
 };
 
-void JudgeAge(Judge& judge, const AgeRecord& age) {
+void JudgeAge(Judge& judge, const AgeRecord& age, Standard standard) {
     const bool isFirst = age.Age == CampaignConstant::MIN_AGE;
-    judge.Within(fmt::format("minutes of age {}", age.Age), age.Seconds / MINUTE, isFirst ? 10 : 15, isFirst ? 20 : 45);
+    const double minutes = age.Seconds / MINUTE;
+    if (standard == Standard::sensible) {
+        judge.Within(fmt::format("minutes of age {}", age.Age), minutes, isFirst ? 10 : 15, isFirst ? 20 : 45);
+    } else {
+        judge.Within(fmt::format("minutes of age {}", age.Age), minutes, 0, isFirst ? 25 : 60);
+    }
 
     const auto ownAge = std::ranges::find(age.Battles, age.Age, &CampaignBattle::EnemyAge);
     judge.Expect(age.Breakthrough() != nullptr, fmt::format("the enemy of age {} was never beaten in it", age.Age));
@@ -63,7 +68,7 @@ void JudgeFeatures(Judge& judge, const Chronicle& chronicle) {
 
 }  // namespace
 
-std::vector<std::string> MissedTargets(const Chronicle& chronicle) {
+std::vector<std::string> MissedTargets(const Chronicle& chronicle, Standard standard) {
     Judge judge;
     if (const auto& battles = chronicle.Ages.front().Battles; !battles.empty()) {
         judge.Expect(battles.front().IsWon, "the first battle was lost");
@@ -72,7 +77,7 @@ std::vector<std::string> MissedTargets(const Chronicle& chronicle) {
     }
     for (const AgeRecord& age : chronicle.Ages) {
         if (age.IsFinished) {
-            JudgeAge(judge, age);
+            JudgeAge(judge, age, standard);
         }
     }
     JudgeFeatures(judge, chronicle);
@@ -80,9 +85,13 @@ std::vector<std::string> MissedTargets(const Chronicle& chronicle) {
     judge.Within("battles that the item tutorial waited for the second soldier", chronicle.SecondSoldierWait, 0, 2);
     judge.Within(fmt::format("battles that quest {} took", chronicle.LongestQuest), chronicle.LongestQuestBattles, 0,
                  25);
+    if (standard == Standard::newcomer) {
+        judge.Within("losses in a row that paid nothing", chronicle.LongestUnpaidLosses(), 0, 2);
+    }
 
     if (const AgeRecord& last = chronicle.Ages.back(); last.Age == CampaignConstant::MAX_AGE && last.IsFinished) {
-        judge.Within("hours to the last tower", chronicle.Seconds() / HOUR, 4, 8);
+        judge.Within("hours to the last tower", chronicle.Seconds() / HOUR, standard == Standard::sensible ? 4 : 0,
+                     standard == Standard::sensible ? 8 : 10);
     }
     return judge.Misses;
 }

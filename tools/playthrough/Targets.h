@@ -4,8 +4,11 @@
 
 namespace Playthrough {
 
-/// A sentence for each target of docs/balance.md that a game played from its start has missed. Of a game that was
-/// stopped early, only the finished ages are judged.
-std::vector<std::string> MissedTargets(const Chronicle& chronicle);
+/// Whose targets of docs/balance.md a game is judged by.
+enum class Standard { sensible, newcomer };
+
+/// A sentence for each target that a game played from its start has missed. Of a game that was stopped early, only the
+/// finished ages are judged.
+std::vector<std::string> MissedTargets(const Chronicle& chronicle, Standard standard);
 
 }  // namespace Playthrough

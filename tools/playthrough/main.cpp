@@ -2,6 +2,7 @@
 #include "Scripts/Campaign/CampaignConstant.h"
 #include "Scripts/Campaign/CampaignService.h"
 #include "Scripts/Player/PlayerService.h"
+#include "playthrough/Newcomer.h"
 #include "playthrough/SensiblePlayer.h"
 #include "playthrough/Targets.h"
 
@@ -20,10 +21,21 @@ struct Arguments {
     fs::path DataFolder;
     int UntilAge = CampaignConstant::MAX_AGE + 1;
     bool ListsBattles = false;
+    Playthrough::Standard Player = Playthrough::Standard::sensible;
 };
 
+/// The player that the standard judges.
+std::unique_ptr<Playthrough::Player> MakePlayer(Playthrough::Standard standard, Drive::Driver& game,
+                                                const fs::path& screenshots) {
+    if (standard == Playthrough::Standard::newcomer) {
+        return std::make_unique<Playthrough::Newcomer>(game, screenshots);
+    }
+    return std::make_unique<Playthrough::SensiblePlayer>(game, screenshots);
+}
+
 Arguments ReadArguments(const std::vector<std::string_view>& words) {
-    const Drive::Failure usage("usage: playthrough [--seed N] [--shots DIR] [--data DIR] [--until-age N] [--battles]");
+    const Drive::Failure usage(
+        "usage: playthrough [--newcomer] [--seed N] [--shots DIR] [--data DIR] [--until-age N] [--battles]");
     const auto valid = [&](auto value) { return value ? *value : throw Drive::Failure(usage); };
 
     Arguments arguments;
@@ -31,6 +43,10 @@ Arguments ReadArguments(const std::vector<std::string_view>& words) {
         const std::string_view flag = *word;
         if (flag == "--battles") {
             arguments.ListsBattles = true;
+            continue;
+        }
+        if (flag == "--newcomer") {
+            arguments.Player = Playthrough::Standard::newcomer;
             continue;
         }
         if (++word == words.end()) {
@@ -79,7 +95,8 @@ std::vector<std::string> Play(const Arguments& arguments) {
     const ScratchFolder scratch;
     Drive::Driver game(
         {.DataFolder = arguments.DataFolder.empty() ? scratch.Path : arguments.DataFolder, .Seed = arguments.Seed});
-    Playthrough::SensiblePlayer player(game, arguments.Screenshots);
+    const std::unique_ptr<Playthrough::Player> playing = MakePlayer(arguments.Player, game, arguments.Screenshots);
+    Playthrough::Player& player = *playing;
     if (arguments.ListsBattles) {
         player.OnBattle = [&](const std::string& line) { fmt::print("{:6.1f} {}\n", game.Elapsed() / 60, line); };
     }
@@ -99,7 +116,7 @@ std::vector<std::string> Play(const Arguments& arguments) {
     const bool hasArrived = attempt([&] { player.PlayUntilAge(arguments.UntilAge); });
     fmt::print("{}", player.History().Table());
     if (hasArrived && isNewGame) {
-        faults = MissedTargets(player.History());
+        faults = MissedTargets(player.History(), arguments.Player);
     }
     // Playing on proves that no quest blocks the chain.
     if (const double end = game.Elapsed();
