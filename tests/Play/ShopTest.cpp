@@ -167,6 +167,8 @@ TEST_F(ShopTest, AClockSetBackNeitherLengthensASaleNorBringsOneBackThatEnded) {
     };
 
     game->Skip(-1000 * HOUR);
+    game->Wait(1.5);
+    EXPECT_THAT(game->TextOf("modal_packs_sale/timeRemain"), testing::MatchesRegex(" 01:00:00| 59:[0-9][0-9]"));
     Open();
     ASSERT_TRUE(remaining().IsOnSale);
     EXPECT_LE(remaining().Remaining, std::chrono::hours{1});

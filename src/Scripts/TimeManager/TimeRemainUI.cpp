@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace TimeManager {
 
 void TimeRemainUI::Bind(Engine::Fields& fields) {
@@ -24,8 +26,8 @@ void TimeRemainUI::InitData(TimeSpan remainTime, std::function<void()> onFinish,
     if (remainTime <= TimeSpan::zero()) {
         return;
     }
-    _endTime = TimeService::CurrentTime() + remainTime;
-    _remainTime = remainTime;
+    _remainTime = std::min(remainTime, _longest);
+    _endTime = TimeService::CurrentTime() + _remainTime;
     ShowRemainTime();
     _ticker = SingleBehaviour::Of<TimeUpdateService>();
     _ticker->RegisterUpdateRealTime(this);
@@ -36,8 +38,12 @@ void TimeRemainUI::UpdateRealTime(float) {
     if (!_ticker) {
         return;
     }
+    const Engine::DateTime now = TimeService::CurrentTime();
+    if (_endTime - now > _longest) {
+        _endTime = now + _longest;
+    }
     // To the second, so that a frame's lateness of the tick does not make the label skip one.
-    _remainTime = std::chrono::round<std::chrono::seconds>(_endTime - TimeService::CurrentTime());
+    _remainTime = std::chrono::round<std::chrono::seconds>(_endTime - now);
     const bool finished = _remainTime <= TimeSpan::zero();
     const std::function<void()> action = finished ? _onFinish : _onCountDownAction;
     if (finished) {

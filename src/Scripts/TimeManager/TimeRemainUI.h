@@ -25,6 +25,9 @@ public:
     void InitData(TimeSpan remainTime, std::function<void()> onFinish = {}, bool showDay = false,
                   std::function<void()> onCountDown = {}, std::string title = "");
     TimeSpan RemainTime() const { return _remainTime; }
+    /// The most that the countdown ever reads, such as a day to a midnight or a sale's length: a clock set back then
+    /// takes it no further. There is no such bound until one is set.
+    void SetLongest(TimeSpan longest) { _longest = longest; }
 
     void UpdateRealTime(float dt) override;
 
@@ -39,6 +42,7 @@ private:
     Engine::Ref<TimeUpdateService> _ticker;
     Engine::DateTime _endTime{};
     TimeSpan _remainTime{};
+    TimeSpan _longest = TimeSpan::max();
     std::function<void()> _onFinish;
     std::function<void()> _onCountDownAction;
     bool _showDay = false;

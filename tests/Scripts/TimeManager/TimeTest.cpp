@@ -189,6 +189,18 @@ TEST_F(TimeTest, ACountdownFollowsTheClockThroughASleepOrAChangeOfTheTime) {
     EXPECT_EQ(stage->TextOf("test_countdown"), " 00:00");
 }
 
+TEST_F(TimeTest, ACountdownNeverReadsMoreThanItsLongestThoughTheClockBeSetBack) {
+    TimeRemainUI& countdown = MakeCountdown();
+    countdown.SetLongest(1h);
+    countdown.InitData(2h);
+    EXPECT_EQ(stage->TextOf("test_countdown"), " 01:00:00");
+    stage->Wait(1.5);
+    EXPECT_EQ(stage->TextOf("test_countdown"), " 59:59");
+    stage->Skip(-3 * 3600);
+    stage->Wait(1);
+    EXPECT_EQ(stage->TextOf("test_countdown"), " 01:00:00");
+}
+
 TEST_F(TimeTest, ACountdownThatIsHiddenNeverFinishes) {
     TimeRemainUI& countdown = MakeCountdown();
     countdown.InitData(2s, [] { ADD_FAILURE(); });

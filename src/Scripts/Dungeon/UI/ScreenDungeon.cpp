@@ -39,6 +39,7 @@ void ScreenDungeon::HideTutorialHand() {
 
 void ScreenDungeon::OnCreate() {
     Screen::OnCreate();
+    timeRemainUI->SetLongest(std::chrono::days{1});
     MessageExtension::Sub(this, MessagePubSub::MessageId::new_day, &ScreenDungeon::StartCountdown);
 }
 

@@ -32,6 +32,7 @@ void ShopGemElement::Bind(Engine::Fields& fields) {
 }
 
 void ShopGemElement::OnCreate() {
+    timeRemainUI->SetLongest(std::chrono::days{1});
     MessageExtension::Sub(this, MessagePubSub::MessageId::new_day, &ShopGemElement::OnNewDay);
     purchaseBtn->OnClick.Add(this, &ShopGemElement::OnClickPurchase);
     watchAdsBtn->SetOnClickWatchAd([this](bool success) { OnClickWatchAdBtn(success); },

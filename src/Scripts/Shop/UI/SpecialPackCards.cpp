@@ -38,6 +38,7 @@ void ShopSpecialPackBase::LoadRemainTime() {
         return;
     }
     if (const SaleTime sale = PlayerService::ShopService().GetSpecialPackRemainTime(packData); sale.IsOnSale) {
+        remainTimeUI->SetLongest(std::chrono::seconds{packData.duration});
         remainTimeUI->InitData(sale.Remaining, [this] {
             OnPackEndTime();
             OnSaleEnd.Invoke();

@@ -26,6 +26,7 @@ void SpecialPackSuggestButton::InitData(SpecialPackType type, std::function<void
     for (const auto& [id, pack] : shop.GetAllShopSpecialPackData()) {
         if (const SaleTime sale = shop.GetSpecialPackRemainTime(pack); sale.IsOnSale && pack.specialPackType == type) {
             remainTimeUI->Node().SetActive(pack.duration != ShopConstant::ENDLESS);
+            remainTimeUI->SetLongest(std::chrono::seconds{pack.duration});
             remainTimeUI->InitData(sale.Remaining, [this] { OnCountFinish(); });
             return;
         }
