@@ -24,11 +24,14 @@ constexpr int PATIENCE_BATTLES = 4;
 /// An enemy that has been beaten must pay this many times as well as the next one, to be worth fighting again.
 constexpr double FARMING_WORTH = 1.5;
 
-/// Whether the last battle against the enemy of that age was won.
+/// Whether the last battle against the enemy of that age was won, or an enemy of a later age has fallen since the
+/// age began.
 bool IsEnemyBeaten(const AgeRecord& age) {
     const auto battles = age.Battles | std::views::reverse;
     const auto last = std::ranges::find(battles, age.Age, &CampaignBattle::EnemyAge);
-    return age.Age < CampaignConstant::MAX_AGE && last != battles.end() && last->IsWon;
+    const bool hasBeatenLater = std::ranges::any_of(
+        age.Battles, [&](const CampaignBattle& battle) { return battle.IsWon && battle.EnemyAge > age.Age; });
+    return age.Age < CampaignConstant::MAX_AGE && ((last != battles.end() && last->IsWon) || hasBeatenLater);
 }
 
 }  // namespace
