@@ -81,7 +81,8 @@ protected:
 
     json table = json::parse(R"({
       "gems": [{"gameProductId": "ad", "isAd": true, "reward": {"resourceType": "money", "resourceId": "gem", "resourceValue": 5}},
-               {"gameProductId": "few", "reward": {"resourceType": "money", "resourceId": "gem", "resourceValue": 1}}],
+               {"gameProductId": "few", "reward": {"resourceType": "money", "resourceId": "gem", "resourceValue": 1}},
+               {"gameProductId": "many", "reward": {"resourceType": "money", "resourceId": "gem", "resourceValue": 1500}}],
       "goldBuffs": [{"id": 1, "effects": [{"effectType": "campaign_gold_earn", "effectValue": 0.15, "effectCalculation": "multiply_add"}]}],
       "firstPurchase": [{"rewards": [{"resourceType": "money", "resourceId": "gem", "resourceValue": 100}]}]})");
 
@@ -298,6 +299,7 @@ TEST_F(ShopTest, ThreeAdsADayGiveGemsAndMidnightBringsThemBack) {
     const int before = Gems();
     EXPECT_TRUE(Shows("shopBtn/normalNotificationObject"));
     Tap("shopBtn");
+    EXPECT_EQ(game->TextOf("shopGemElementSample#3/value"), "1.5A") << "as the wallet writes the same gems";
     Take("watchAdsBtn");
     EXPECT_EQ(game->TextOf("watchAdsBtn"), "2/3");
     EXPECT_FALSE(Shows("shopBtn/normalNotificationObject"));

@@ -8,6 +8,7 @@
 #include "Scripts/MessagePubSub/MessageExtension.h"
 #include "Scripts/Orvane/Service/UIService.h"
 #include "Scripts/Player/PlayerService.h"
+#include "Scripts/Resource/BigNumber.h"
 #include "Scripts/Shop/UI/PackCards.h"
 
 namespace Booster {
@@ -38,7 +39,9 @@ void ModalBooster::LoadData() {
     gemBonusDailyTxt->SetText(fmt::format("{}: {}/{}",
                                           LocalizeService::GetLocalizedString(LocalizeConstant::DAILY_LIMIT),
                                           boosters.GetGemDailyHold(), BoosterConstant::GEM_DAILY_LIMIT));
-    gemBonusTotalHoldingTxt->SetText(std::to_string(boosters.GetGemTotalHolding()));
+    gemBonusTotalHoldingTxt->SetText(
+        Resource::BigNumber{Resource::UnitType::normal, static_cast<float>(boosters.GetGemTotalHolding())}
+            .GetValueTextInNormal());
     claimBtn->Interactable = boosters.GetGemTotalHolding() > 0;
 }
 

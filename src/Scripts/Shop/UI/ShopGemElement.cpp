@@ -42,7 +42,7 @@ void ShopGemElement::OnCreate() {
 void ShopGemElement::InitData(const ShopGemCsv& offer) {
     _shopGemCsv = offer;
     priceText->SetText(PriceLabel());
-    value->SetText(std::to_string(offer.reward.resourceValue));
+    value->SetText(offer.reward.ToResourceItem().ResourceBigNumber.GetValueTextInNormal());
     iconPack->Sprite = LoadIconService::LoadShopGemElementIcon(offer.icon);
     iconPack->SetNativeSize();
     if (offer.bestValue) {
