@@ -35,5 +35,6 @@ int main() try {
     return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "{} cannot start: {}\n", Game::TITLE, error.what());
+    Engine::ShowError(fmt::format("{} cannot start", Game::TITLE), error.what());
     return 1;
 }

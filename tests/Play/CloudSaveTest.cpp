@@ -301,9 +301,12 @@ TEST_F(CloudSaveTest, TakingTheCloudsGameOnAFullDiskSaysSoAndWritesItOnceThereIs
     UploadAndMoveToSecondDevice();
     SignIn();
     game->Execute("fail disk-write");
+    PlayerService::SettingService().ChangePlayerSetting(Setting::SettingType::sound, false);
+    game->Wait(4);
     Choose("selectCloudBtn");
-    EXPECT_TRUE(Saw("progress_not_saved"));
+    EXPECT_TRUE(Saw("progress_not_saved")) << "again, although it was said when the disk filled";
     EXPECT_FALSE(Saw("logic_code_1"));
+    EXPECT_FALSE(Saw("data_saved"));
     WaitUntil([this] { return game->Screen() == "screen_main_menu"; });
     EXPECT_EQ(Gems(), FIRST_GEMS);
     game->Execute("fail none");

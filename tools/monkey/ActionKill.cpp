@@ -105,10 +105,8 @@ int Act(const Action& action, const Drive::Options& options, const Places& place
             Singleton::Of<SaveLoad::SaveLoadService>().GetSaveLoadHolder(Player::PlayerCollectionName::player_money);
         const auto* deviceCopy = money.SnapshotFromDevice.get();
         tester.Game().Tap(tap);
-        tester.WaitUntil("the cloud's game", [&] {
-            tester.Game().RunFrames(1);
-            return money.SnapshotFromDevice.get() != deviceCopy;
-        });
+        // The frame after the one that replaced them writes them.
+        tester.WaitUntil("the cloud's game", [&] { return money.SnapshotFromDevice.get() != deviceCopy; });
         std::ofstream{places.Sign};
     }
     tester.Game().RunFrames(3);

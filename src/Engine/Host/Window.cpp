@@ -245,6 +245,10 @@ void Window::SetClipboard(const std::string& text) {
     SDL_SetClipboardText(text.c_str());
 }
 
+void ShowError(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 void Window::OpenUrl(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) {
         Log::Warning(fmt::format("{} cannot be opened: {}", url, SDL_GetError()));

@@ -10,6 +10,9 @@ namespace Engine {
 class Application;
 class Sprite;
 
+/// Tells the player, in a box of its own, why the game cannot start; shows nothing where there is no display.
+void ShowError(const std::string& title, const std::string& text);
+
 /// The game's window: it shows the canvas as large as fits, and turns the mouse into a finger.
 class Window final : public Desktop {
 public:

@@ -5,6 +5,7 @@
 #include "Scripts/MyFirebase/FirebaseService.h"
 #include "Scripts/Orvane/Service/UIService.h"
 #include "Scripts/Player/PlayerService.h"
+#include "Scripts/SaveLoad/SaveLoadOfflineModule.h"
 #include "Scripts/Tracking/Appsflyer/AppsflyerFirstOpenAppTracker.h"
 #include "Scripts/Utils/UtilityGame.h"
 #include "common/SingleBehaviour.h"
@@ -152,7 +153,9 @@ Engine::Task<ResultCode> AuthService::SaveOverrideAll(bool selectOnline) {
     if (!co_await SaveLoad::AllSucceed(writes)) {
         co_return ResultCode{LogicCode::FAILED};
     }
-    UIService::ShowToastNotification(LocalizeService::GetLocalizedString(LocalizeConstant::DATA_SAVED));
+    // The device then takes the data once there is room, which matters more than the cloud's copy.
+    UIService::ShowToastNotification(LocalizeService::GetLocalizedString(
+        SaveLoadOfflineModule::IsOwing() ? "progress_not_saved" : LocalizeConstant::DATA_SAVED));
     co_return ResultCode{};
 }
 

@@ -132,6 +132,8 @@ public:
         }
     }
 
+    bool IsFailing() const { return _isFailing; }
+
     std::vector<std::string> Damaged;
     std::vector<std::pair<std::string, std::string>> Unreadable;
     bool IsReadyForNotices = false;
@@ -242,6 +244,10 @@ std::vector<std::string> TakeDamagedFiles() {
 
 std::vector<std::pair<std::string, std::string>> TakeUnreadableFiles() {
     return std::exchange(Known().Unreadable, {});
+}
+
+bool IsOwing() {
+    return Known().IsFailing();
 }
 
 void StartNotices(bool isBusy) {

@@ -30,6 +30,9 @@ std::vector<std::string> TakeDamagedFiles();
 /// The files that could not be read since the last call, each without its extension and with the reason.
 std::vector<std::pair<std::string, std::string>> TakeUnreadableFiles();
 
+/// True while a write has failed and is owed.
+bool IsOwing();
+
 /// Until this is called, the notice that progress cannot be saved waits, for the game is not ready to show it. A notice
 /// that is due then comes at once or, while the interface is `isBusy` with another, at the next write that fails.
 void StartNotices(bool isBusy);
