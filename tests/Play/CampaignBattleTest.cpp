@@ -95,6 +95,8 @@ TEST_F(CampaignBattle, SendingNobodyLosesAndChangesNoProgress) {
     EXPECT_TRUE(Shows("titleLose") && !Shows("titleWin"));
     Inspect("battle_lost");
     Tap("modal_campaign_result/closeBtn");
+    WaitForScreen("screen_main_menu");
+    EXPECT_FALSE(Shows("activity_toast_reward")) << "a toast of no gold";
     Start();
     EXPECT_EQ(Earned(), 0);
     EXPECT_EQ(PlayerService::CampaignService().EnemyAgeReached(), 1);

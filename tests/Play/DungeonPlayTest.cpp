@@ -259,8 +259,9 @@ TEST_P(DungeonPlay, ItsQuestLeadsToTheHubAndPointsAtIt) {
     const auto quest = IsGem() ? Quest::QuestType::clear_dungeon_gem : Quest::QuestType::clear_dungeon_boss;
     Singleton::Of<Quest::QuestDirectionService>().GoToDirection(quest).Forget();
     game->Wait(0.5);
-    EXPECT_NEAR(game->Require("screen_dungeons/tutorialHand").WorldPosition().y,
-                game->Require(Entry("enterBtn")).WorldPosition().y, 0.01);
+    EXPECT_TRUE(game->Require(Entry("enterBtn"))
+                    .WorldRect()
+                    .Contains(game->Require("screen_dungeons/tutorialHand").WorldPosition()));
 
     Tap(Entry("enterBtn"));
     Engine::App().Scene().FindByType<Dungeon::ModalDungeonSelectLevel>()->ShowTutorialEnterDungeon();

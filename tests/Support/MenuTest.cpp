@@ -19,7 +19,7 @@ bool MenuTest::Points(const std::string& hand, UI::TutorialHandDirection directi
                       const Engine::SceneObject& target) const {
     constexpr std::array POSES{"/leftDown", "/rightDown", "/leftUp", "/rightUp"};
     const Engine::SceneObject* pose = game->Find(hand + POSES.at(static_cast<std::size_t>(direction)));
-    return pose && glm::distance(pose->WorldPosition(), target.WorldPosition()) < 1;
+    return pose && target.WorldRect().Contains(pose->WorldPosition());
 }
 
 }  // namespace Testing

@@ -16,7 +16,7 @@ protected:
 
     /// Call it before Start, with names of FeatureTypes.
     void LockUntilTheSecondAge(const std::vector<std::string>& features);
-    /// Whether the hand shows that one pose, with its finger tip on the target.
+    /// Whether the hand shows that one pose, with its finger tip inside the target.
     bool Points(const std::string& hand, UI::TutorialHandDirection direction, const Engine::SceneObject& target) const;
 
     /// The live view of that class.

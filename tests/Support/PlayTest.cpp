@@ -1,15 +1,26 @@
 #include "Support/PlayTest.h"
 
+#include "Engine/Render/DrawOrder.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Scene/Scene.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Control.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Input.h"
 #include "Engine/Ui/Text.h"
+#include "Scripts/Character/HealthBar.h"
+#include "Scripts/Orvane/Runtime/Core/Views/View.h"
+#include "Scripts/UI/Toasts/ToastNotificationElement.h"
+#include "Scripts/UI/Toasts/ToastRewardElement.h"
+#include "Scripts/UI/TutorialHand.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
-#include <limits>
+#include <map>
+#include <span>
 #include <vector>
 
 namespace Testing {
@@ -17,46 +28,75 @@ namespace {
 
 using Engine::Vec2;
 
-/// The outline of the glove's ink, as fractions of its picture, anticlockwise.
-constexpr std::array<Vec2, 8> GLOVE{{{0.08f, 0.85f},
-                                     {0.11f, 0.45f},
-                                     {0.18f, 0.41f},
-                                     {0.52f, 0.22f},
-                                     {0.84f, 0.43f},
-                                     {0.68f, 0.79f},
-                                     {0.16f, 0.90f},
-                                     {0.11f, 0.89f}}};
-
-/// The least and the greatest of the points' projections on the axis.
-std::pair<float, float> Span(const std::vector<Vec2>& points, Vec2 axis) {
-    std::pair span{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
-    for (const Vec2 point : points) {
-        span = {std::min(span.first, glm::dot(point, axis)), std::max(span.second, glm::dot(point, axis))};
+/// Whether a touch at that point of the text reaches it: the control that holds it or, for a plain label, its view.
+bool ShowsAt(const Engine::Text& text, Vec2 point) {
+    auto& input = Engine::App().Input();
+    if (const auto* control = text.Node().GetComponentInParent<Engine::Control>()) {
+        return input.ControlAt(point) == control;
     }
-    return span;
+    const Engine::SceneObject* hit = input.HitTest(point);
+    return !hit || hit->GetComponentInParent<Orvane::View>() == text.Node().GetComponentInParent<Orvane::View>();
 }
 
-/// Whether the line of one of the outline's edges has two convex shapes on either side of it.
-bool HasSeparatingEdge(const std::vector<Vec2>& outline, const std::vector<Vec2>& a, const std::vector<Vec2>& b) {
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-        const Vec2 edge = outline[(i + 1) % outline.size()] - outline[i];
-        const auto [aLow, aHigh] = Span(a, {-edge.y, edge.x});
-        const auto [bLow, bHigh] = Span(b, {-edge.y, edge.x});
-        if (aHigh <= bLow || bHigh <= aLow) {
-            return true;
+/// The canvas texts drawn before `piece` that show a character inside the convex outline.
+std::set<std::string> TextsWithin(std::span<const Vec2> outline, const Engine::SceneObject& piece) {
+    Engine::DrawOrder order;
+    order.Collect(Engine::App().Scene().Roots(), Engine::App().Renderer().Camera);
+    // With the part of the canvas that its masks leave it.
+    std::vector<std::pair<const Engine::Text*, Engine::Rect>> beneath;
+    for (std::size_t i = 0; i < order.Count() && !order[i].Drawable->Node().IsWithin(piece); ++i) {
+        const auto* text = dynamic_cast<const Engine::Text*>(order[i].Drawable);
+        if (text && text->Color.A * order[i].State.Alpha > 0) {
+            beneath.emplace_back(text, order[i].State.Clip);
         }
     }
-    return false;
+    std::set<std::string> covered;
+    for (const auto& [text, clip] : beneath) {
+        if (text->Value().empty() || !text->Node().GetComponentInParent<Engine::Canvas>()) {
+            continue;
+        }
+        const Engine::TextLayout& layout = text->CurrentLayout();
+        const Engine::Affine toCanvas = text->Node().WorldTransform();
+        for (const auto& glyph : layout.Characters) {
+            const Engine::Rect box = layout.InkBox(glyph);
+            if (glyph.Code != ' ' && clip.Contains(toCanvas(box.Center())) &&
+                Engine::ConvexOverlap(outline, toCanvas.Corners(box)) && ShowsAt(*text, toCanvas(box.Center()))) {
+                covered.insert(text->Node().Path());
+                break;
+            }
+        }
+    }
+    return covered;
 }
 
-bool Overlap(const std::vector<Vec2>& a, const std::vector<Vec2>& b) {
-    return !HasSeparatingEdge(a, a, b) && !HasSeparatingEdge(b, a, b);
+/// The towers' health bars that lie partly inside the convex outline, unless a dialog covers the battle.
+std::set<std::string> TowerBarsWithin(std::span<const Vec2> outline) {
+    std::set<std::string> covered;
+    const Vec2 camera = Engine::App().Renderer().Camera;
+    for (const auto* bar : Engine::App().Scene().FindAllByType<Character::HealthBar>()) {
+        const auto* frame = bar->Node().GetComponentInChildren<Engine::SpriteRenderer>();
+        if (!bar->IsAlwaysActive() || !frame || !frame->IsActiveAndEnabled()) {
+            continue;
+        }
+        const Engine::Affine toCanvas =
+            Engine::Affine::Of(Engine::CANVAS_SIZE / 2.0f - camera * Engine::CANVAS_UNITS_PER_WORLD_UNIT, 0,
+                               Vec2{Engine::CANVAS_UNITS_PER_WORLD_UNIT}) *
+            frame->Node().WorldTransform();
+        if (Engine::ConvexOverlap(outline, toCanvas.Corners(frame->Bounds()))) {
+            covered.insert(bar->Node().Path());
+        }
+    }
+    return covered;
 }
 
 }  // namespace
 
 void PlayTest::Start() {
     game = &Launch<Drive::Driver>();
+    game->AfterFrame = [this] {
+        WatchToasts();
+        WatchHands();
+    };
     WaitUntil([this] { return game->Screen() == "screen_main_menu"; });
     // The tutorials start a few frames after the menu.
     game->Wait(0.25);
@@ -81,43 +121,78 @@ void PlayTest::WaitUntil(const std::function<bool()>& condition, double seconds)
 }
 
 std::set<std::string> PlayTest::TextsUnderHand(const Engine::SceneObject& hand) {
-    constexpr int SAMPLES = 12;
-    auto& input = Engine::App().Input();
     std::set<std::string> covered;
-    for (int sample = 0; sample < SAMPLES; ++sample) {
-        // One swing of the glove lasts 0.8 s.
-        game->RunFrames(4);
-        const Engine::Control* target = input.ControlAt(hand.WorldPosition());
-        const auto& glove = hand.GetComponentInChildren<Engine::Image>()->Node();
-        const Engine::Rect picture = glove.LocalRect();
-        std::vector<Vec2> ink;
-        for (const Vec2 fraction : GLOVE) {
-            ink.push_back(glove.WorldTransform()(picture.At(fraction)));
+    for (int sample = 0; sample < SWING_FRAMES / SAMPLE_FRAMES; ++sample) {
+        game->RunFrames(SAMPLE_FRAMES);
+        covered.merge(TextsWithin(hand.GetComponent<UI::TutorialHand>()->Ink(), hand));
+    }
+    return covered;
+}
+
+void PlayTest::WatchHands() {
+    std::map<const Engine::SceneObject*, Standing> hands;
+    for (const auto* hand : Engine::App().Scene().FindAllByType<UI::TutorialHand>()) {
+        const Engine::SceneObject& node = hand->Node();
+        const auto last = _hands.find(&node);
+        Standing& now = hands[&node] = {node.WorldPosition(), 0};
+        if (last != _hands.end() && last->second.Place == now.Place) {
+            now.Frames = last->second.Frames + 1;
         }
-        for (const Engine::Text* text : Engine::App().Scene().FindAllByType<Engine::Text>()) {
-            const auto* control = text->Node().GetComponentInParent<Engine::Control>();
-            if (!control || !text->IsActiveAndEnabled() || text->Value().empty() ||
-                !text->Node().GetComponentInParent<Engine::Canvas>() ||
-                (target && text->Node().IsWithin(target->Node()))) {
-                continue;
-            }
-            const Engine::TextLayout& layout = text->CurrentLayout();
-            const Engine::Affine toWorld = text->Node().WorldTransform();
-            for (const auto& glyph : layout.Characters) {
-                // From just under the baseline to the top of the capitals.
-                const float baseline = glyph.Position.y - Engine::TextLayout::BASELINE * layout.FontSize;
-                const Engine::Rect cell{{glyph.Position.x, baseline - 0.1f * layout.FontSize},
-                                        {glyph.Position.x + glyph.Width, baseline + 0.7f * layout.FontSize}};
-                const std::vector<Vec2> box{toWorld(cell.Min), toWorld({cell.Max.x, cell.Min.y}), toWorld(cell.Max),
-                                            toWorld({cell.Min.x, cell.Max.y})};
-                if (glyph.Code != ' ' && input.ControlAt(toWorld(cell.Center())) == control && Overlap(ink, box)) {
-                    covered.insert(text->Node().Path());
-                    break;
-                }
+        // A hand that has come to a place is watched for one swing there.
+        if (now.Frames >= SWING_FRAMES || now.Frames % SAMPLE_FRAMES != 0) {
+            continue;
+        }
+        for (const std::string& path : TextsWithin(hand->Ink(), node)) {
+            if (_faults.insert(node.Path() + " " + path).second) {
+                ADD_FAILURE() << "The hand " << node.Path() << " hides " << path;
+                Snap("hand");
             }
         }
     }
-    return covered;
+    _hands = std::move(hands);
+}
+
+void PlayTest::WatchToasts() {
+    std::vector<const Engine::SceneObject*> toasts;
+    for (const auto* toast : Engine::App().Scene().FindAllByType<UI::ToastNotificationElement>()) {
+        toasts.push_back(&toast->Node());
+    }
+    for (const auto* toast : Engine::App().Scene().FindAllByType<UI::ToastRewardElement>()) {
+        toasts.push_back(&toast->Node());
+    }
+    std::map<const Engine::SceneObject*, Standing> places;
+    for (const Engine::SceneObject* toast : toasts) {
+        const auto last = _toasts.find(toast);
+        Standing& now = places[toast] = {toast->WorldPosition(), 0};
+        // A toast that still rises or shrinks is on its way; what counts is where it stands.
+        if (last == _toasts.end() || last->second.Place != now.Place || toast->Scale != Vec2{1}) {
+            continue;
+        }
+        now.Frames = last->second.Frames + 1;
+        if (now.Frames == 1) {
+            Snap("toast");
+        }
+        const auto outline = toast->WorldTransform().Corners(toast->LocalRect());
+        std::set<std::string> covered = TextsWithin(outline, *toast);
+        if (game->Modals().empty()) {
+            covered.merge(TowerBarsWithin(outline));
+        }
+        for (const std::string& path : covered) {
+            if (_faults.insert("toast " + path).second) {
+                ADD_FAILURE() << "A toast hides " << path;
+                Snap("toast_fault");
+            }
+        }
+    }
+    _toasts = std::move(places);
+}
+
+void PlayTest::Snap(std::string_view what) {
+    if (const char* folder = std::getenv("ELEVEN_AGES_SHOTS")) {
+        std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(test.begin(), test.end(), '/', '_');
+        game->Screenshot(std::filesystem::path{folder} / fmt::format("{}_{}_{:02}.png", what, test, ++_shots));
+    }
 }
 
 void PlayTest::Inspect(const std::string& name) {

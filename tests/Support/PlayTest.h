@@ -4,6 +4,7 @@
 #include "drive/Driver.h"
 
 #include <functional>
+#include <map>
 #include <set>
 
 namespace Testing {
@@ -25,11 +26,35 @@ protected:
     /// screenshot of that name there.
     void Inspect(const std::string& name);
 
-    /// The texts of other controls that a tutorial hand hides at some moment of its swing: texts that a touch reaches,
-    /// on controls other than the one under the finger tip. It runs the frames of one swing.
+    /// The texts that a tutorial hand hides at some moment of its swing, those of the control that it points at
+    /// included: texts on top where they stand, that a touch reaches. It runs the frames of one swing.
     std::set<std::string> TextsUnderHand(const Engine::SceneObject& hand);
 
     Drive::Driver* game = nullptr;
+
+private:
+    /// One swing of the glove lasts 0.8 s, and is looked at every few frames.
+    static constexpr int SWING_FRAMES = 48;
+    static constexpr int SAMPLE_FRAMES = 4;
+
+    /// Where a toast or a hand stands, and for how many frames it has stood there.
+    struct Standing {
+        Engine::Vec2 Place;
+        int Frames;
+    };
+
+    /// These fail the test when a toast stands over a text or a tower's health bar, or a hand hides a text. They run
+    /// after every frame.
+    void WatchToasts();
+    void WatchHands();
+    /// With ELEVEN_AGES_SHOTS set, leaves a screenshot of what the watch looks at.
+    void Snap(std::string_view what);
+
+    std::map<const Engine::SceneObject*, Standing> _toasts;
+    std::map<const Engine::SceneObject*, Standing> _hands;
+    /// Each fault is reported once.
+    std::set<std::string> _faults;
+    int _shots = 0;
 };
 
 }  // namespace Testing

@@ -106,6 +106,9 @@ void Stage::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
         _elapsed += 1.0 / 60;
         _application.RunFrame(FRAME);
+        if (AfterFrame) {
+            AfterFrame();
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "Engine/Scene/SceneObject.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,6 +77,9 @@ public:
     std::vector<std::string> Controls() const;
 
     void Screenshot(const std::filesystem::path& file);
+
+    /// Called after every frame, for checks that must watch the whole run.
+    std::function<void()> AfterFrame;
 
     /// The keys of the latest sounds played, oldest first.
     std::deque<std::string> Sounds;

@@ -6,7 +6,9 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include <array>
 #include <cmath>
+#include <span>
 
 namespace Engine {
 
@@ -66,6 +68,12 @@ struct Affine {
         return inverse;
     }
 
+    /// The corners of the transformed rectangle, in turn.
+    std::array<Vec2, 4> Corners(const Rect& rect) const {
+        return {(*this)(rect.Min), (*this)({rect.Max.x, rect.Min.y}), (*this)(rect.Max),
+                (*this)({rect.Min.x, rect.Max.y})};
+    }
+
     /// The box around the transformed rectangle.
     Rect Bounds(const Rect& rect) const {
         const Vec2 center = (*this)(rect.Center());
@@ -73,5 +81,8 @@ struct Affine {
         return {center - half, center + half};
     }
 };
+
+/// Whether two convex outlines, their corners given in turn, share any area. Touching edges do not count.
+bool ConvexOverlap(std::span<const Vec2> a, std::span<const Vec2> b);
 
 }  // namespace Engine

@@ -14,9 +14,17 @@ void SpriteRenderer::Draw(Painter& painter, const DrawState& state) const {
     if (const Engine::Sprite* sprite = Sprite.Get()) {
         const Region region =
             painter.Pages().Get(sprite->Picture, painter.Resolution(state) / CANVAS_UNITS_PER_WORLD_UNIT);
-        const Vec2 size = sprite->Size() / CANVAS_UNITS_PER_WORLD_UNIT;
-        painter.Quad(state, {-size * sprite->Pivot, size * (1.0f - sprite->Pivot)}, region, Color);
+        painter.Quad(state, Bounds(), region, Color);
     }
+}
+
+Rect SpriteRenderer::Bounds() const {
+    const Engine::Sprite* sprite = Sprite.Get();
+    if (!sprite) {
+        return {};
+    }
+    const Vec2 size = sprite->Size() / CANVAS_UNITS_PER_WORLD_UNIT;
+    return {-size * sprite->Pivot, size * (1.0f - sprite->Pivot)};
 }
 
 }  // namespace Engine

@@ -10,6 +10,8 @@ class SpriteRenderer final : public WorldDrawable {
 public:
     void Bind(Fields& fields) override;
     void Draw(Painter& painter, const DrawState& state) const override;
+    /// The rectangle that the sprite fills, in its object's space; empty without a sprite.
+    Rect Bounds() const;
 
     Ref<Engine::Sprite> Sprite;
 };

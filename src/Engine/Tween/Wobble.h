@@ -10,6 +10,10 @@ class Wobble final : public Component {
 public:
     void Bind(Fields& fields) override;
 
+    /// How far the object stands from its rest now, and at the far end of its swing, in its parent's space.
+    Vec2 Displacement() const { return Node().Position - _rest.Position; }
+    Vec2 Move() const { return _move; }
+
 private:
     void OnCreate() override { _rest = Node(); }
     void OnEnable() override { _time = 0; }

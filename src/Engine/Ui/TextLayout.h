@@ -53,6 +53,13 @@ struct TextLayout {
     /// The text without its tags.
     static std::string PlainText(std::string_view text);
 
+    /// Where a character's ink lies, from just under the baseline to the top of the capitals.
+    Rect InkBox(const Character& character) const {
+        const float baseline = character.Position.y - BASELINE * FontSize;
+        return {{character.Position.x, baseline - 0.1f * FontSize},
+                {character.Position.x + character.Width, baseline + 0.7f * FontSize}};
+    }
+
     /// Tags are left out.
     std::vector<Character> Characters;
     std::vector<Line> Lines;

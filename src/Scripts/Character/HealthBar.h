@@ -17,6 +17,8 @@ struct HealthBarChangeMessage;
 class HealthBar final : public Engine::Component {
 public:
     void Bind(Engine::Fields& fields) override;
+    /// Whether it shows at full health too, as a tower's does.
+    bool IsAlwaysActive() const { return alwaysActive; }
     /// Ignores the messages of other units.
     void OnHealthChange(const HealthBarChangeMessage& message);
 

@@ -60,9 +60,11 @@ void ModuleUIMainQuest::LoadClaimHand() {
     // The bar also follows the quest while it is hidden behind a battle, where the one showing would be wasted.
     const bool show = Node().IsActiveInHierarchy() && _currentQuest->IsClaimable() &&
                       !service.IsDidShowClaimQuestTutorial() && !PlayerService::TutorialService().IsInAnyTutorial();
-    tutorialHand->Node().SetActive(show);
     if (show) {
+        tutorialHand->PointAt(claimableBtn->Node(), UI::TutorialHandDirection::left_up);
         service.SetIsDidShowClaimQuestTutorial(true);
+    } else {
+        tutorialHand->Hide();
     }
 }
 

@@ -1,8 +1,49 @@
 #include "Scripts/UI/TutorialHand.h"
 
 #include "Engine/Scene/Fields.h"
+#include "Engine/Tween/Wobble.h"
+#include "Engine/Ui/Image.h"
+#include "Scripts/UI/ReadableParts.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <tuple>
 
 namespace UI {
+namespace {
+
+/// The outline of the glove's ink, as fractions of its picture, in turn.
+constexpr std::array<Engine::Vec2, 8> GLOVE{{{0.08f, 0.85f},
+                                             {0.11f, 0.45f},
+                                             {0.18f, 0.41f},
+                                             {0.52f, 0.22f},
+                                             {0.84f, 0.43f},
+                                             {0.68f, 0.79f},
+                                             {0.16f, 0.90f},
+                                             {0.11f, 0.89f}}};
+
+/// Moments of the swing at which the glove is looked at, close enough that no character slips between them.
+constexpr std::array SWING{0.0f, 0.25f, 0.5f, 0.75f, 1.0f};
+
+/// Where on its target the finger tip may rest, nearest its centre first. The spots along its edges let the glove
+/// hang clear of a small button's label.
+std::vector<Engine::Vec2> Spots(const Engine::Rect& target) {
+    constexpr std::array FRACTIONS{0.04f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 0.96f};
+    std::vector<Engine::Vec2> spots;
+    for (const float x : FRACTIONS) {
+        for (const float y : FRACTIONS) {
+            spots.push_back(target.At({x, y}));
+        }
+    }
+    std::sort(spots.begin(), spots.end(), [&](Engine::Vec2 a, Engine::Vec2 b) {
+        return std::tuple{glm::distance(a, target.Center()), a.y, a.x} <
+               std::tuple{glm::distance(b, target.Center()), b.y, b.x};
+    });
+    return spots;
+}
+
+}  // namespace
 
 void TutorialHand::Bind(Engine::Fields& fields) {
     fields.Add("leftDown", leftDown);
@@ -22,13 +63,82 @@ void TutorialHand::InitData(TutorialHandDirection direction) {
 void TutorialHand::PointAt(const Engine::SceneObject& target, TutorialHandDirection direction) {
     // In a view that has only just been made, the target is not in its place yet.
     Node().Parent()->RebuildLayout();
-    InitData(direction);
     Node().SetActive(true);
-    Node().SetWorldPosition(target.WorldPosition());
+    _target = &target;
+    _direction = direction;
+    Place(ReadableParts(Node()));
+}
+
+void TutorialHand::Layout() {
+    // Views that open or change after the hand has come, or while it was away with its view, may bring texts under
+    // it.
+    if (!_target || !_target->IsActiveInHierarchy()) {
+        return;
+    }
+    if (const ReadableParts readable(Node()); HiddenInSwing(readable) > 0) {
+        Place(readable);
+    }
+}
+
+void TutorialHand::Place(const ReadableParts& readable) {
+    using enum TutorialHandDirection;
+    // The finger tip rests on the spot of the target nearest its centre from which the glove hides nothing that the
+    // player reads: neither the target's own label nor the texts around it. The direction asked for comes first; the
+    // others serve where it would hide something wherever the finger rests.
+    struct Pose {
+        int Hidden;
+        TutorialHandDirection Direction;
+        Engine::Vec2 Tip;
+    };
+    std::optional<Pose> best;
+    for (const TutorialHandDirection pose : {_direction, left_up, right_up, left_down, right_down}) {
+        InitData(pose);
+        for (const Engine::Vec2 spot : Spots(_target->WorldRect())) {
+            Node().SetWorldPosition(spot);
+            if (const int hidden = HiddenInSwing(readable); !best || hidden < best->Hidden) {
+                best = {hidden, pose, spot};
+            }
+            if (best->Hidden == 0) {
+                return;
+            }
+        }
+    }
+    InitData(best->Direction);
+    Node().SetWorldPosition(best->Tip);
+}
+
+int TutorialHand::HiddenInSwing(const ReadableParts& readable) const {
+    const Engine::SceneObject& glove = Node().GetComponentInChildren<Engine::Image>()->Node();
+    const Engine::Wobble* wobble = glove.GetComponent<Engine::Wobble>();
+    const Engine::Affine parent = glove.Parent()->WorldTransform();
+    const std::vector<Engine::Vec2> now = Ink();
+    int hidden = 0;
+    for (const float swing : SWING) {
+        const Engine::Vec2 shift =
+            wobble ? parent.Direction(wobble->Move() * swing - wobble->Displacement()) : Engine::Vec2{0};
+        std::vector<Engine::Vec2> ink = now;
+        for (Engine::Vec2& point : ink) {
+            point += shift;
+        }
+        hidden = std::max(hidden, readable.Hidden(ink));
+    }
+    return hidden;
+}
+
+std::vector<Engine::Vec2> TutorialHand::Ink() const {
+    const Engine::SceneObject& glove = Node().GetComponentInChildren<Engine::Image>()->Node();
+    const Engine::Affine toCanvas = glove.WorldTransform();
+    const Engine::Rect picture = glove.LocalRect();
+    std::vector<Engine::Vec2> ink;
+    for (const Engine::Vec2 fraction : GLOVE) {
+        ink.push_back(toCanvas(picture.At(fraction)));
+    }
+    return ink;
 }
 
 void TutorialHand::Hide() {
     std::exchange(_pending, {}).Cancel();
+    _target = {};
     Node().SetActive(false);
 }
 

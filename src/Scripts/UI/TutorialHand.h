@@ -3,7 +3,11 @@
 #include "Engine/Async/Waits.h"
 #include "Engine/Scene/SceneObject.h"
 
+#include <vector>
+
 namespace UI {
+
+class ReadableParts;
 
 enum class TutorialHandDirection { left_down, right_down, left_up, right_up };
 
@@ -14,8 +18,11 @@ public:
 
     /// Shows the one of its four pictures for that direction.
     void InitData(TutorialHandDirection direction);
-    /// Shows the hand with its finger tip on where the target stands now.
+    /// Shows the hand with its finger tip on the target as it stands now, where the glove hides the least of what the
+    /// player reads.
     void PointAt(const Engine::SceneObject& target, TutorialHandDirection direction);
+    /// The outline of the glove's ink on the canvas, as it stands now.
+    std::vector<Engine::Vec2> Ink() const;
     /// Also calls off every WaitFrames that is under way.
     void Hide();
     /// The wait before pointing, for the view to settle. A hand that is taken away meanwhile must not turn up after
@@ -23,11 +30,19 @@ public:
     Engine::Task<> WaitFrames(int frames) const { return Engine::DelayFrames(frames, _pending.Token()); }
 
 private:
+    /// Last in the frame, once every view has moved and opened.
+    void Layout() override;
+    void Place(const ReadableParts& readable);
+    /// How many readable parts the glove hides at the worst moment of its swing, standing where it stands.
+    int HiddenInSwing(const ReadableParts& readable) const;
+
     Engine::Ref<Engine::SceneObject> leftDown;
     Engine::Ref<Engine::SceneObject> rightDown;
     Engine::Ref<Engine::SceneObject> leftUp;
     Engine::Ref<Engine::SceneObject> rightUp;
     Engine::CancellationSource _pending;
+    Engine::Ref<const Engine::SceneObject> _target;
+    TutorialHandDirection _direction = TutorialHandDirection::left_down;
 };
 
 }  // namespace UI

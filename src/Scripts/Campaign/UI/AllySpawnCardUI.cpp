@@ -12,6 +12,7 @@
 #include "Scripts/MessagePubSub/MessageExtension.h"
 #include "Scripts/Player/PlayerService.h"
 #include "Scripts/Tutorial/TutorialService.h"
+#include "Scripts/UI/TutorialHand.h"
 
 #include <string>
 
@@ -46,7 +47,7 @@ void AllySpawnCardUI::InitData(int ageId, PayFood onCallSpawn, bool ignoreOwned)
 
 void AllySpawnCardUI::InitData(int timeline, int age, PayFood onCallSpawn) {
     InitData(CampaignHelper::GetAgeId(timeline, age), std::move(onCallSpawn));
-    handTut->SetActive(false);
+    handTut->Hide();
 }
 
 void AllySpawnCardUI::FoodUpdate(float foodHave) {
@@ -57,7 +58,12 @@ void AllySpawnCardUI::FoodUpdate(float foodHave) {
     claimBtn->Interactable = isEnough;
     notEnoughFood->SetActive(!isEnough);
     fillObj->SetActive(!isEnough);
-    handTut->SetActive(isEnough && _canShowHandTut && !PlayerService::TutorialService().SpawnCharacterTut());
+    const bool showHand = isEnough && _canShowHandTut && !PlayerService::TutorialService().SpawnCharacterTut();
+    if (showHand && !handTut->Node().IsActiveSelf()) {
+        handTut->PointAt(claimBtn->Node(), UI::TutorialHandDirection::left_up);
+    } else if (!showHand) {
+        handTut->Hide();
+    }
 }
 
 void AllySpawnCardUI::OnClickClaim() {
@@ -66,7 +72,7 @@ void AllySpawnCardUI::OnClickClaim() {
     }
     _onCallSpawn(_foodNeed);
     MessageExtension::Pub(MessageId::ally_call_spawn_character, characterId);
-    handTut->SetActive(false);
+    handTut->Hide();
     PlayerService::TutorialService().ShowSpawnCharacterTut();
 }
 

@@ -10,6 +10,10 @@ class Image;
 class Text;
 }  // namespace Engine
 
+namespace UI {
+class TutorialHand;
+}
+
 namespace Campaign {
 
 /// The card by which the player spends food on one of the age's units. It fills up towards the cost, and a tap on a
@@ -41,7 +45,7 @@ private:
     Engine::Ref<Engine::SceneObject> notEnoughFood;
     Engine::Ref<Engine::Image> characterIcon;
     Engine::Ref<Engine::Image> characterIconName;
-    Engine::Ref<Engine::SceneObject> handTut;
+    Engine::Ref<UI::TutorialHand> handTut;
 
     int _foodNeed = 1;
     float _foodHave = 0;

@@ -37,12 +37,6 @@ int FoodStartBonus() {
                             static_cast<float>(PlayerService::AdsService().GetFoodStartBonusMultiplier()));
 }
 
-/// The finger stops at the top of the button, so as not to cover its label.
-void PointFromAbove(UI::TutorialHand& hand, const Engine::SceneObject& target, TutorialHandDirection direction) {
-    hand.PointAt(target, direction);
-    hand.Node().SetWorldPosition(target.WorldRect().At({0.5f, 0.85f}));
-}
-
 }  // namespace
 
 void ScreenCampaign::Bind(Engine::Fields& fields) {
@@ -79,11 +73,11 @@ Engine::Task<> ScreenCampaign::Initialize(Orvane::Args) {
 }
 
 void ScreenCampaign::ShowTutorialHandAtFoodStartBonus() {
-    PointFromAbove(*tutorialHand, foodStartBonusAdBtn->Node(), TutorialHandDirection::right_down);
+    tutorialHand->PointAt(foodStartBonusAdBtn->Node(), TutorialHandDirection::right_down);
 }
 
 void ScreenCampaign::ShowTutorialHandAtPetSpawnAds() {
-    PointFromAbove(*tutorialHand, petSpawnAdBtn->AdBtn()->Node(), TutorialHandDirection::left_down);
+    tutorialHand->PointAt(petSpawnAdBtn->AdBtn()->Node(), TutorialHandDirection::left_down);
 }
 
 void ScreenCampaign::HideTutorialHand() {

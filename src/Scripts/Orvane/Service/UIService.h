@@ -98,7 +98,7 @@ void ShowLogicCode(int logicCode);
 void OpenModalPopupConfirm(std::string content, std::function<void()> onClickYes, ConfirmRequest request = {});
 /// Shows what has been granted: in a dialog or, with `checkNumberReward`, a single reward as a toast.
 void ShowRewards(const std::vector<Resource::ResourceItem>& rewards, bool checkNumberReward = true);
-/// Reward toasts have a gate of their own, like that of the text toasts.
+/// Reward toasts have a gate of their own, like that of the text toasts. No toast shows a sum of no money.
 void ShowReward(const Resource::ResourceItem& reward);
 
 }  // namespace UIService

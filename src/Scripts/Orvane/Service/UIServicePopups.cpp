@@ -63,6 +63,10 @@ void ShowRewards(const std::vector<ResourceItem>& rewards, bool checkNumberRewar
 }
 
 void ShowReward(const ResourceItem& reward) {
+    // Money comes in amounts; a toast of none tells the player nothing.
+    if (reward.ResourceType == Resource::ResourceType::money && !reward.ResourceBigNumber.IsGreaterThanZero()) {
+        return;
+    }
     ShowToast(UI::ActivityType::activity_toast_reward, &UI::ActivityToastReward::ShowToastReward, reward);
 }
 

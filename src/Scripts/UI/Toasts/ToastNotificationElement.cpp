@@ -20,7 +20,7 @@ void ToastNotificationElement::InitData(std::string content) {
     contentTxt->SetText(std::move(content));
     contentTxt->Color = holder->Color = {};
     rect->Position = Engine::Vec2{0};
-    Tweens::PositionY(*rect, _endValueY, _timeFadeIn).OnComplete(this, [this] { FadeOut().Forget(); });
+    Rise(_endValueY, _endValueY, _timeFadeIn);
 }
 
 Engine::Task<> ToastNotificationElement::FadeOut() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Scene/SceneObject.h"
+#include "Scripts/UI/Toasts/ToastElement.h"
 
 #include <string>
 
@@ -12,7 +12,7 @@ class Text;
 namespace UI {
 
 /// One text toast. It rises, stands, fades and then deactivates itself, all in game time.
-class ToastNotificationElement final : public Engine::Component {
+class ToastNotificationElement final : public ToastElement {
 public:
     void Bind(Engine::Fields& fields) override;
     void InitData(std::string content);
@@ -23,6 +23,7 @@ private:
     static constexpr float _timeFadeOut = 1;
     static constexpr float _endValueY = 300;
 
+    void OnStand() override { FadeOut().Forget(); }
     Engine::Task<> FadeOut();
 
     Engine::Ref<Engine::Text> contentTxt;

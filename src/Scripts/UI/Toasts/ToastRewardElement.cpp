@@ -19,7 +19,7 @@ void ToastRewardElement::InitData(const Resource::ResourceItem& reward) {
     Node().Scale = Engine::Vec2{0};
     Tweens::Scale(Node(), 1.0f, _timeFadeIn);
     rect->Position = Engine::Vec2{0};
-    Tweens::PositionY(*rect, _endValueY, _timeFadeIn).OnComplete(this, [this] { FadeOut().Forget(); });
+    Rise(_endValueY, _endValueY, _timeFadeIn);
 }
 
 Engine::Task<> ToastRewardElement::FadeOut() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Scene/SceneObject.h"
+#include "Scripts/UI/Toasts/ToastElement.h"
 
 namespace Resource {
 struct ResourceItem;
@@ -11,7 +11,7 @@ namespace UI {
 class ModuleItemReward;
 
 /// One reward toast. It grows as it rises, stands, shrinks away and then deactivates itself, all in game time.
-class ToastRewardElement final : public Engine::Component {
+class ToastRewardElement final : public ToastElement {
 public:
     void Bind(Engine::Fields& fields) override;
     void InitData(const Resource::ResourceItem& reward);
@@ -22,6 +22,7 @@ private:
     static constexpr float _timeFadeOut = 0.75f;
     static constexpr float _endValueY = 350;
 
+    void OnStand() override { FadeOut().Forget(); }
     Engine::Task<> FadeOut();
 
     Engine::Ref<ModuleItemReward> itemReward;

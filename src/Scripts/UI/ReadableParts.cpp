@@ -1,0 +1,93 @@
+#include "Scripts/UI/ReadableParts.h"
+
+#include "Engine/Render/DrawOrder.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Ui/Text.h"
+#include "Scripts/Character/HealthBar.h"
+
+#include <limits>
+
+namespace UI {
+
+using Engine::Vec2;
+
+namespace {
+
+bool IsTowerBar(const Engine::SceneObject& object) {
+    const auto* bar = object.GetComponentInParent<Character::HealthBar>();
+    return bar && bar->IsAlwaysActive();
+}
+
+}  // namespace
+
+ReadableParts::ReadableParts(const Engine::SceneObject& placed) {
+    Engine::DrawOrder order;
+    order.Collect(Engine::App().Scene().Roots(), Engine::App().Renderer().Camera);
+    // Only what is drawn before the piece can be hidden by it. Whatever is drawn anywhere can cover a part.
+    std::size_t piece = 0;
+    while (piece < order.Count() && !order[piece].Drawable->Node().IsWithin(placed)) {
+        ++piece;
+    }
+    for (std::size_t i = 0; i < order.Count(); ++i) {
+        const auto& [drawable, state] = order[i];
+        const Engine::SceneObject& object = drawable->Node();
+        const bool seen = drawable->Color.A * state.Alpha > 0;
+        if (state.IsUi && seen && state.BlocksTouches && drawable->IsTouchTarget() &&
+            state.Transform.Determinant() != 0) {
+            _covers.push_back({state.Transform.Inverse(), state.Rect, state.Clip, i});
+        }
+        // A text that is still fading in counts, as it is read a moment later.
+        if (i >= piece) {
+            continue;
+        }
+        const auto add = [&](const Engine::Rect& rect) {
+            // What a mask cuts away, such as the rows scrolled out of a list, shows nothing.
+            if (const Engine::Rect bounds = state.Transform.Bounds(rect); state.Clip.Contains(bounds.Center())) {
+                _parts.push_back({state.Transform.Corners(rect), bounds, i});
+            }
+        };
+        if (const auto* text = dynamic_cast<const Engine::Text*>(drawable); text && state.IsUi) {
+            const Engine::TextLayout& layout = text->CurrentLayout();
+            for (const auto& character : layout.Characters) {
+                if (character.Code != ' ') {
+                    add(layout.InkBox(character));
+                }
+            }
+        } else if (const auto* sprite = dynamic_cast<const Engine::SpriteRenderer*>(drawable);
+                   sprite && !state.IsUi && IsTowerBar(object)) {
+            add(sprite->Bounds());
+        }
+    }
+}
+
+int ReadableParts::Hidden(std::span<const Vec2> outline) const {
+    Engine::Rect bounds{outline.front(), outline.front()};
+    for (const Vec2 point : outline) {
+        bounds = {glm::min(bounds.Min, point), glm::max(bounds.Max, point)};
+    }
+    if (!Engine::Rect{Vec2{0}, Engine::CANVAS_SIZE}.Contains(bounds.Min) ||
+        !Engine::Rect{Vec2{0}, Engine::CANVAS_SIZE}.Contains(bounds.Max)) {
+        return std::numeric_limits<int>::max();
+    }
+    int hidden = 0;
+    for (const Part& part : _parts) {
+        if (part.Bounds.Overlaps(bounds) && Engine::ConvexOverlap(outline, part.Corners) && !IsCovered(part)) {
+            ++hidden;
+        }
+    }
+    return hidden;
+}
+
+bool ReadableParts::IsCovered(const Part& part) const {
+    const Vec2 center = part.Bounds.Center();
+    for (const Cover& cover : _covers) {
+        if (cover.Order > part.Order && cover.Clip.Contains(center) && cover.Rect.Contains(cover.FromCanvas(center))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace UI

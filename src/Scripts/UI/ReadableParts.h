@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Engine/Core/Math.h"
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <vector>
+
+namespace Engine {
+class SceneObject;
+}
+
+namespace UI {
+
+/// What the player must be able to read at this moment, on the canvas: each character of a text that nothing covers
+/// where it stands, and the health bars of the towers. Toasts and the tutorial hand are placed where they hide none of
+/// it. It is a snapshot: make a new one once the views have changed.
+class ReadableParts {
+public:
+    /// Leaves out whatever lies within `placed`, the piece that is being placed.
+    explicit ReadableParts(const Engine::SceneObject& placed);
+
+    /// How many parts the convex outline hides; an outline that leaves the canvas counts as worse than any other.
+    int Hidden(std::span<const Engine::Vec2> outline) const;
+
+private:
+    struct Part {
+        std::array<Engine::Vec2, 4> Corners;
+        Engine::Rect Bounds;
+        /// Its place in the order of drawing.
+        std::size_t Order;
+    };
+    /// Something drawn that stops touches, and so covers what is drawn before it.
+    struct Cover {
+        Engine::Affine FromCanvas;
+        Engine::Rect Rect;
+        Engine::Rect Clip;
+        std::size_t Order;
+    };
+
+    bool IsCovered(const Part& part) const;
+
+    std::vector<Part> _parts;
+    std::vector<Cover> _covers;
+};
+
+}  // namespace UI

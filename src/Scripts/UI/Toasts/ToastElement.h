@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Engine/Scene/SceneObject.h"
+
+namespace UI {
+
+/// What the two kinds of toast share: each rises to a stand where it hides nothing that the player reads, as near as it
+/// can to where it would stand by default, and moves on from there when a view comes up under it.
+class ToastElement : public Engine::Component {
+protected:
+    /// Rises by `rise` over `seconds` to as near the anchored height `stand` as it can, then calls OnStand.
+    void Rise(float stand, float rise, float seconds);
+    virtual void OnStand() = 0;
+
+private:
+    void Layout() override;
+    /// The anchored height nearest `stand` at which the toast, at its full size, hides the least.
+    float ClearHeight(float stand);
+
+    float _stand = 0;
+    bool _isStanding = false;
+};
+
+}  // namespace UI
