@@ -112,8 +112,13 @@ void SaveFiles::Commit(std::span<const Draft> drafts) {
     for (std::size_t renamed = 0; renamed < drafts.size(); ++renamed) {
         const Draft& draft = drafts[renamed];
         if (rename((_folder / DraftOf(draft.Name)).c_str(), (_folder / draft.Name).c_str()) != 0) {
-            // The journal stays, so that the next start finishes what has begun.
-            _hasJournal = _hasJournal && renamed > 0;
+            const int problem = errno;
+            // Once a rename is done, the journal stays, so that the next start finishes what has begun.
+            if (isJournaled && renamed == 0) {
+                unlink((_folder / JOURNAL).c_str());
+                _hasJournal = false;
+            }
+            errno = problem;
             Fail("replace", _folder / draft.Name);
         }
     }

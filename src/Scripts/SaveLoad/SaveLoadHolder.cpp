@@ -54,10 +54,10 @@ std::optional<Platform::ValueMap> SaveLoadHolder::Decode(const std::string& body
     _converted = nullptr;
     try {
         Platform::ValueMap document = Platform::ValueMap::FromJson(body);
-        if (_makeBlank && !(_converted = Convert(document))) {
-            return std::nullopt;
+        if (_makeBlank) {
+            _converted = Convert(document);
         }
-        return document;
+        return _makeBlank && !_converted ? std::nullopt : std::optional{std::move(document)};
     } catch (const Platform::ConversionError& error) {
         Engine::Log::Error(fmt::format("[LOAD FROM FIRESTORE] ERROR: {}: {}", _collectionName, error.what()));
         return std::nullopt;
