@@ -123,7 +123,6 @@ TEST_F(MainMenuTest, NoPopupOpensOverTheLoadingScreenOfAReload) {
 }
 
 TEST_F(MainMenuTest, TheHandPointsAtItsButtonUntilThePlayerLeaves) {
-    using enum UI::TutorialHandDirection;
     const std::string hand = "screen_main_menu/tutorialHand";
     Start();
     CampaignService().OnEnterCampaign();
@@ -131,11 +130,11 @@ TEST_F(MainMenuTest, TheHandPointsAtItsButtonUntilThePlayerLeaves) {
 
     View<ScreenMainMenu>().ShowTutorialHandBooster().Forget();
     game->RunFrames(6);
-    EXPECT_TRUE(Points(hand, left_up, game->Require("boosterBtn")));
+    EXPECT_TRUE(Points(hand, game->Require("boosterBtn")));
     EXPECT_THAT(TextsUnderHand(game->Require(hand)), testing::IsEmpty());
     View<ScreenMainMenu>().ShowTutorialHandBattle().Forget();
     game->RunFrames(6);
-    EXPECT_TRUE(Points(hand, left_up, game->Require("fightBtn")));
+    EXPECT_TRUE(Points(hand, game->Require("fightBtn")));
     EXPECT_THAT(TextsUnderHand(game->Require(hand)), testing::IsEmpty());
     EXPECT_TRUE(game->CanTap("fightBtn"));
     Inspect("menu_hand");

@@ -119,16 +119,15 @@ TEST_F(NavigationBarTest, TheSubMenuOpensOnTheItemsAndClosesOnEveryWayOut) {
 }
 
 TEST_F(NavigationBarTest, TheHandPointsAtTheTabThatLeadsToAScreen) {
-    using enum UI::TutorialHandDirection;
     Start();
-    for (const auto& [screen, tab, direction] : {std::tuple{ScreenType::screen_dungeons, "dungeonBtn", right_down},
-                                                 {ScreenType::screen_upgrades, "upgradeBtn", right_down},
-                                                 {ScreenType::screen_main_menu, "mainBtn", right_down},
-                                                 {ScreenType::screen_pets, "buffFunctionBtn", right_down},
-                                                 {ScreenType::screen_shop, "shopBtn", left_down}}) {
+    for (const auto& [screen, tab] : {std::pair{ScreenType::screen_dungeons, "dungeonBtn"},
+                                      {ScreenType::screen_upgrades, "upgradeBtn"},
+                                      {ScreenType::screen_main_menu, "mainBtn"},
+                                      {ScreenType::screen_pets, "buffFunctionBtn"},
+                                      {ScreenType::screen_shop, "shopBtn"}}) {
         View<UI::ActivityMainMenu>().ShowTutorialHand(screen);
         game->RunFrames(11);
-        EXPECT_TRUE(Points("activity_main_menu/tutorialHand", direction, game->Require(tab))) << tab;
+        EXPECT_TRUE(Points("activity_main_menu/tutorialHand", game->Require(tab))) << tab;
         EXPECT_THAT(TextsUnderHand(game->Require("activity_main_menu/tutorialHand")), testing::IsEmpty()) << tab;
         Inspect(std::string{"bar_hand_"} + tab);
     }
@@ -139,7 +138,7 @@ TEST_F(NavigationBarTest, TheHandPointsAtTheTabThatLeadsToAScreen) {
     Open("buffFunctionBtn");
     View<UI::ActivityBuffFunctions>().ShowTutorialHand(ScreenType::screen_pets);
     View<UI::ActivityBuffFunctions>().ShowTutorialHand(ScreenType::screen_shop);
-    EXPECT_TRUE(Points("activity_buff_functions/tutorialHand", left_down, game->Require("petBtn")));
+    EXPECT_TRUE(Points("activity_buff_functions/tutorialHand", game->Require("petBtn")));
 }
 
 }  // namespace

@@ -118,7 +118,6 @@ TEST_F(UpgradesTest, ComingBackShowsWhatChangedMeanwhile) {
 }
 
 TEST_F(UpgradesTest, TheHandStaysOnItsButtonUntilThatPurchaseOrThePlayerLeaves) {
-    using enum UI::TutorialHandDirection;
     const std::string hand = "screen_upgrades/tutorialHand";
     BeRich();
     for (const auto& [hook, button] : {std::pair{&ScreenUpgrades::ShowTutorialHandFoodProduction, "foodEnhanceBtn"},
@@ -126,7 +125,7 @@ TEST_F(UpgradesTest, TheHandStaysOnItsButtonUntilThatPurchaseOrThePlayerLeaves) 
                                        {&ScreenUpgrades::ShowTutorialHandEvolve, "evolveBtn"}}) {
         (View<ScreenUpgrades>().*hook)().Forget();
         game->RunFrames(11);
-        EXPECT_TRUE(Points(hand, left_up, game->Require(button))) << button;
+        EXPECT_TRUE(Points(hand, game->Require(button))) << button;
         EXPECT_THAT(TextsUnderHand(game->Require(hand)), IsEmpty()) << button;
         Tap(button);
         EXPECT_FALSE(Shows(hand)) << button;
@@ -135,7 +134,7 @@ TEST_F(UpgradesTest, TheHandStaysOnItsButtonUntilThatPurchaseOrThePlayerLeaves) 
     View<ScreenUpgrades>().ShowTutorialHandAtUnlockCharacter(2).Forget();
     View<ScreenUpgrades>().ShowTutorialHandAtUnlockCharacter(4).Forget();
     game->RunFrames(11);
-    EXPECT_TRUE(Points(hand, right_down, game->Require("slot2/unlockBtn")));
+    EXPECT_TRUE(Points(hand, game->Require("slot2/unlockBtn")));
     EXPECT_THAT(TextsUnderHand(game->Require(hand)), IsEmpty());
     Inspect("upgrades_hand");
     TakeRatingPrompt();

@@ -2,8 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <array>
-
 namespace Testing {
 
 void MenuTest::LockUntilTheSecondAge(const std::vector<std::string>& features) {
@@ -15,11 +13,9 @@ void MenuTest::LockUntilTheSecondAge(const std::vector<std::string>& features) {
     assets.Write("UnlockFeature.UnlockFeatureConfigData.json", nlohmann::json{{"features", rows}}.dump());
 }
 
-bool MenuTest::Points(const std::string& hand, UI::TutorialHandDirection direction,
-                      const Engine::SceneObject& target) const {
-    constexpr std::array POSES{"/leftDown", "/rightDown", "/leftUp", "/rightUp"};
-    const Engine::SceneObject* pose = game->Find(hand + POSES.at(static_cast<std::size_t>(direction)));
-    return pose && target.WorldRect().Contains(pose->WorldPosition());
+bool MenuTest::Points(const std::string& hand, const Engine::SceneObject& target) const {
+    const Engine::SceneObject* shown = game->Find(hand);
+    return shown && target.WorldRect().Contains(shown->WorldPosition());
 }
 
 }  // namespace Testing

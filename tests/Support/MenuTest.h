@@ -16,8 +16,8 @@ protected:
 
     /// Call it before Start, with names of FeatureTypes.
     void LockUntilTheSecondAge(const std::vector<std::string>& features);
-    /// Whether the hand shows that one pose, with its finger tip inside the target.
-    bool Points(const std::string& hand, UI::TutorialHandDirection direction, const Engine::SceneObject& target) const;
+    /// Whether the hand shows, with its finger tip inside the target. Its pose is whichever hides nothing there.
+    bool Points(const std::string& hand, const Engine::SceneObject& target) const;
 
     /// The live view of that class.
     template <class T>

@@ -4,6 +4,7 @@
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Ui/Image.h"
 #include "Engine/Ui/Text.h"
 #include "Scripts/Character/HealthBar.h"
 
@@ -22,7 +23,7 @@ bool IsTowerBar(const Engine::SceneObject& object) {
 
 }  // namespace
 
-ReadableParts::ReadableParts(const Engine::SceneObject& placed) {
+ReadableParts::ReadableParts(const Engine::SceneObject& placed, const Engine::SceneObject* pointedAt) {
     Engine::DrawOrder order;
     order.Collect(Engine::App().Scene().Roots(), Engine::App().Renderer().Camera);
     // Only what is drawn before the piece can be hidden by it. Whatever is drawn anywhere can cover a part.
@@ -58,6 +59,9 @@ ReadableParts::ReadableParts(const Engine::SceneObject& placed) {
         } else if (const auto* sprite = dynamic_cast<const Engine::SpriteRenderer*>(drawable);
                    sprite && !state.IsUi && IsTowerBar(object)) {
             add(sprite->Bounds());
+        } else if (const auto* image = dynamic_cast<const Engine::Image*>(drawable);
+                   image && pointedAt && !image->IsTouchTarget() && object.IsWithin(*pointedAt)) {
+            add(state.Rect);
         }
     }
 }

@@ -18,8 +18,9 @@ namespace UI {
 /// it. It is a snapshot: make a new one once the views have changed.
 class ReadableParts {
 public:
-    /// Leaves out whatever lies within `placed`, the piece that is being placed.
-    explicit ReadableParts(const Engine::SceneObject& placed);
+    /// Leaves out whatever lies within `placed`, the piece that is being placed. The pictures on `pointedAt` count
+    /// too, for a tab's or a button's icon says what it is.
+    explicit ReadableParts(const Engine::SceneObject& placed, const Engine::SceneObject* pointedAt = nullptr);
 
     /// How many parts the convex outline hides; an outline that leaves the canvas counts as worse than any other.
     int Hidden(std::span<const Engine::Vec2> outline) const;

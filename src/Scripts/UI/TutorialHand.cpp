@@ -66,7 +66,7 @@ void TutorialHand::PointAt(const Engine::SceneObject& target, TutorialHandDirect
     Node().SetActive(true);
     _target = &target;
     _direction = direction;
-    Place(ReadableParts(Node()));
+    Place(ReadableParts(Node(), &target));
 }
 
 void TutorialHand::Layout() {
@@ -75,7 +75,7 @@ void TutorialHand::Layout() {
     if (!_target || !_target->IsActiveInHierarchy()) {
         return;
     }
-    if (const ReadableParts readable(Node()); HiddenInSwing(readable) > 0) {
+    if (const ReadableParts readable(Node(), _target.Get()); HiddenInSwing(readable) > 0) {
         Place(readable);
     }
 }
@@ -83,8 +83,8 @@ void TutorialHand::Layout() {
 void TutorialHand::Place(const ReadableParts& readable) {
     using enum TutorialHandDirection;
     // The finger tip rests on the spot of the target nearest its centre from which the glove hides nothing that the
-    // player reads: neither the target's own label nor the texts around it. The direction asked for comes first; the
-    // others serve where it would hide something wherever the finger rests.
+    // player reads: neither the target's own label and icon nor the texts around it. The direction asked for comes
+    // first; the others serve where it would hide something wherever the finger rests.
     struct Pose {
         int Hidden;
         TutorialHandDirection Direction;
