@@ -75,7 +75,8 @@ void TutorialHand::Layout() {
     if (!_target || !_target->IsActiveInHierarchy()) {
         return;
     }
-    if (const ReadableParts readable(Node(), _target.Get()); HiddenInSwing(readable) > 0) {
+    // Only something newly hidden sends it looking again: where nowhere is clear, it has already found the best.
+    if (const ReadableParts readable(Node(), _target.Get()); HiddenInSwing(readable) > _hidden) {
         Place(readable);
     }
 }
@@ -99,12 +100,14 @@ void TutorialHand::Place(const ReadableParts& readable) {
                 best = {hidden, pose, spot};
             }
             if (best->Hidden == 0) {
+                _hidden = 0;
                 return;
             }
         }
     }
     InitData(best->Direction);
     Node().SetWorldPosition(best->Tip);
+    _hidden = best->Hidden;
 }
 
 int TutorialHand::HiddenInSwing(const ReadableParts& readable) const {

@@ -43,6 +43,8 @@ private:
     Engine::CancellationSource _pending;
     Engine::Ref<const Engine::SceneObject> _target;
     TutorialHandDirection _direction = TutorialHandDirection::left_down;
+    /// What the glove hides where Place left it: the least that any pose and spot could manage.
+    int _hidden = 0;
 };
 
 }  // namespace UI
