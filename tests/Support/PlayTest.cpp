@@ -69,6 +69,12 @@ std::set<std::string> TextsWithin(std::span<const Vec2> outline, const Engine::S
     return covered;
 }
 
+/// Whether the point lies on the rectangle or a hair's breadth outside it.
+bool Near(const Engine::Rect& rect, Vec2 point) {
+    constexpr float SLACK = 4;
+    return Engine::Rect{rect.Min - SLACK, rect.Max + SLACK}.Contains(point);
+}
+
 /// The towers' health bars that lie partly inside the convex outline, unless a dialog covers the battle.
 std::set<std::string> TowerBarsWithin(std::span<const Vec2> outline) {
     std::set<std::string> covered;
@@ -141,6 +147,16 @@ void PlayTest::WatchHands() {
         // A hand that has come to a place is watched for one swing there.
         if (now.Frames >= SWING_FRAMES || now.Frames % SAMPLE_FRAMES != 0) {
             continue;
+        }
+        if (const Engine::SceneObject* target = hand->Target(); target && !Near(target->WorldRect(), hand->Tip())) {
+            if (_faults.insert(node.Path() + " off " + target->Path()).second) {
+                const Vec2 tip = hand->Tip();
+                const Engine::Rect rect = target->WorldRect();
+                ADD_FAILURE() << fmt::format("The hand {} rests its finger at ({}, {}), off {} at ({}, {})-({}, {})",
+                                             node.Path(), tip.x, tip.y, target->Path(), rect.Min.x, rect.Min.y,
+                                             rect.Max.x, rect.Max.y);
+                Snap("hand");
+            }
         }
         for (const std::string& path : TextsWithin(hand->Ink(), node)) {
             if (_faults.insert(node.Path() + " " + path).second) {

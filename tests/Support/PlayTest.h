@@ -43,8 +43,8 @@ private:
         int Frames;
     };
 
-    /// These fail the test when a toast stands over a text or a tower's health bar, or a hand hides a text. They run
-    /// after every frame.
+    /// These fail the test when a toast stands over a text or a tower's health bar, or a hand hides a text or rests
+    /// its finger off the control that it points at. They run after every frame.
     void WatchToasts();
     void WatchHands();
     /// With ELEVEN_AGES_SHOTS set, leaves a screenshot of what the watch looks at.

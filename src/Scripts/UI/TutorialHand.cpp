@@ -139,6 +139,15 @@ std::vector<Engine::Vec2> TutorialHand::Ink() const {
     return ink;
 }
 
+Engine::Vec2 TutorialHand::Tip() const {
+    // The glove's pivot is its finger tip.
+    const Engine::SceneObject& glove = Node().GetComponentInChildren<Engine::Image>()->Node();
+    const Engine::Wobble* wobble = glove.GetComponent<Engine::Wobble>();
+    const Engine::Vec2 swing =
+        wobble ? glove.Parent()->WorldTransform().Direction(wobble->Displacement()) : Engine::Vec2{0};
+    return glove.WorldPosition() - swing;
+}
+
 void TutorialHand::Hide() {
     std::exchange(_pending, {}).Cancel();
     _target = {};

@@ -23,6 +23,10 @@ public:
     void PointAt(const Engine::SceneObject& target, TutorialHandDirection direction);
     /// The outline of the glove's ink on the canvas, as it stands now.
     std::vector<Engine::Vec2> Ink() const;
+    /// Where the finger tip rests on the canvas between taps, wherever the swing has carried the glove.
+    Engine::Vec2 Tip() const;
+    /// What it points at; none while it is hidden.
+    const Engine::SceneObject* Target() const { return _target.Get(); }
     /// Also calls off every WaitFrames that is under way.
     void Hide();
     /// The wait before pointing, for the view to settle. A hand that is taken away meanwhile must not turn up after
