@@ -32,7 +32,7 @@ int Newcomer::ChooseEnemyAge() const {
 }
 
 std::optional<Purchase> Newcomer::ChoosePurchase() {
-    if (auto pointed = PointedAt(); pointed && pointed->IsAffordable()) {
+    if (auto pointed = PointedAt(); pointed && (pointed->IsAffordable() || Drought() < PATIENCE_BATTLES)) {
         return pointed;
     }
     const std::vector<Purchase> upgrades = Upgrades();

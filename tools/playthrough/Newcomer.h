@@ -5,8 +5,8 @@
 namespace Playthrough {
 
 /// Plays as a person who only presses what the game shows: it never touches the age arrows, so it fights whichever
-/// enemy the last victory has selected. It never saves: it buys what the tutorial hand or the quest bar points at as
-/// soon as it can, and else the cheapest upgrade that it can.
+/// enemy the last victory has selected. Its gold goes first to what the tutorial hand or the quest bar points at, which
+/// it saves for as patiently as a sensible player, and else to the cheapest upgrade that it can buy.
 class Newcomer final : public Player {
 public:
     using Player::Player;

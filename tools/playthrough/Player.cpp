@@ -310,9 +310,11 @@ void Player::PlayCampaignBattle() {
         rest = isBreakthrough ? 0 : rest - 1;
     }
     if (OnBattle) {
-        OnBattle(fmt::format("age {} against {}, food level {}, quest {}: {} in {:.0f} s, {:.3g} gold", age, enemyAge,
-                             battle.FoodLevel, ThisAge().Quest, battle.IsWon ? "won" : "lost", battle.Seconds,
-                             battle.Gold));
+        OnBattle(
+            fmt::format("age {} against {}, food level {}, quest {}: {} in {:.0f} s, {:.3g} gold, {} without a "
+                        "purchase or claim",
+                        age, enemyAge, battle.FoodLevel, ThisAge().Quest, battle.IsWon ? "won" : "lost", battle.Seconds,
+                        battle.Gold, _drought));
     }
 }
 

@@ -63,6 +63,8 @@ protected:
     static bool IsAsked(Quest::QuestType type);
     /// Campaign and dungeon battles since the last purchase, claim or won dungeon.
     int Drought() const { return _drought; }
+    /// After so many battles without a purchase, a player stops saving and buys an upgrade if there is gold for one.
+    static constexpr int PATIENCE_BATTLES = 4;
 
     Drive::Driver& _game;
     Finger _finger;

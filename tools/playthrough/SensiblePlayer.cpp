@@ -19,19 +19,14 @@ constexpr double SOLDIER_WORTH = 4;
 constexpr double TOWER_WORTH = 0.4;
 /// With the age's enemy beaten, an upgrade may cost this share of the evolution.
 constexpr double SMALL_CHANGE = 0.04;
-/// After so many battles without a purchase the player stops saving, and buys an upgrade if there is gold for one.
-constexpr int PATIENCE_BATTLES = 4;
 /// An enemy that has been beaten must pay this many times as well as the next one, to be worth fighting again.
 constexpr double FARMING_WORTH = 1.5;
 
-/// Whether the last battle against the enemy of that age was won, or an enemy of a later age has fallen since the
-/// age began.
+/// Whether the enemy of that age, or of a later one, has fallen since the age began.
 bool IsEnemyBeaten(const AgeRecord& age) {
-    const auto battles = age.Battles | std::views::reverse;
-    const auto last = std::ranges::find(battles, age.Age, &CampaignBattle::EnemyAge);
-    const bool hasBeatenLater = std::ranges::any_of(
-        age.Battles, [&](const CampaignBattle& battle) { return battle.IsWon && battle.EnemyAge > age.Age; });
-    return age.Age < CampaignConstant::MAX_AGE && ((last != battles.end() && last->IsWon) || hasBeatenLater);
+    return age.Age < CampaignConstant::MAX_AGE &&
+           std::ranges::any_of(
+               age.Battles, [&](const CampaignBattle& battle) { return battle.IsWon && battle.EnemyAge >= age.Age; });
 }
 
 }  // namespace
