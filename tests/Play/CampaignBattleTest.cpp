@@ -93,6 +93,7 @@ TEST_F(CampaignBattle, SendingNobodyLosesAndChangesNoProgress) {
     FightWaves(ONE_ENEMY);
     WaitForModal(RESULT, 30);
     EXPECT_TRUE(Shows("titleLose") && !Shows("titleWin"));
+    EXPECT_FALSE(Shows("adX2Btn")) << "an ad that doubles no gold";
     Inspect("battle_lost");
     Tap("modal_campaign_result/closeBtn");
     WaitForScreen("screen_main_menu");

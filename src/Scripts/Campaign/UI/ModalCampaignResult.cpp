@@ -46,6 +46,7 @@ Engine::Task<> ModalCampaignResult::Initialize(Orvane::Args args) {
     const std::string gold = _goldEarn.GetValueTextInNormal();
     goldEarnTxt->SetText(gold);
     adX2Btn->InitData("+" + gold);
+    adX2Btn->Node().SetActive(_goldEarn.IsGreaterThanZero());
     return {};
 }
 
