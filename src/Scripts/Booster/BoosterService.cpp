@@ -90,10 +90,8 @@ void BoosterService::OnUnlockAutoBooster() {
 }
 
 void BoosterService::CheckRefreshNewDay() {
-    if (TimeService::IsOnNewDay(Collection().TimeRefreshDaily)) {
-        Collection().OnNewDayRefresh();
-        SavePlayerCollection();
-    } else if (TimeService::BringBackFromAhead(Collection().TimeRefreshDaily)) {
+    PlayerBoosterCollection& boosters = Collection();
+    if (TimeService::GiveNewDay(boosters.TimeRefreshDaily, boosters.DaysGiven, [&] { boosters.OnNewDayRefresh(); })) {
         SavePlayerCollection();
     }
 }

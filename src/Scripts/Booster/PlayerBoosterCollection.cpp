@@ -22,6 +22,7 @@ void PlayerBoosterCollection::Describe(SaveLoad::Archive& archive) {
     archive.Field("BoosterMap", BoosterTag::BOOSTER_MAP, BoosterMap);
     archive.Field("UnlockAutoBooster", BoosterTag::UNLOCK_AUTO_BOOSTER, UnlockAutoBooster);
     archive.Field("TimeRefreshDaily", BoosterTag::TIME_REFRESH_DAILY, TimeRefreshDaily);
+    archive.Field("DaysGiven", BoosterTag::DAYS_GIVEN, DaysGiven);
     archive.Field("GemDailyHold", BoosterTag::GEM_DAILY_HOLD, GemDailyHold);
     archive.Field("GemTotalHolding", BoosterTag::GEM_TOTAL_HOLDING, GemTotalHolding);
     archive.RequireCounts({GemDailyHold, GemTotalHolding});
@@ -72,7 +73,6 @@ bool PlayerBoosterCollection::SubTimeUseBuff(float timeSub, bool& haveBuffOutOfT
 }
 
 void PlayerBoosterCollection::OnNewDayRefresh() {
-    TimeRefreshDaily = TimeService::TodayMidnight();
     GemDailyHold = 0;
 }
 

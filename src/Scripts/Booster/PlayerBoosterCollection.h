@@ -46,6 +46,8 @@ struct PlayerBoosterCollection final : Player::BasePlayerCollection {
     bool UnlockAutoBooster = false;
     /// The UTC midnight of the last reset of GemDailyHold; long past in a new game.
     Engine::DateTime TimeRefreshDaily{};
+    /// The midnights of the days whose daily gems were given, in the order given.
+    std::vector<Engine::DateTime> DaysGiven;
     /// The gems that were put on hold today, claimed or not.
     int GemDailyHold = 0;
     /// The gems that wait to be claimed.

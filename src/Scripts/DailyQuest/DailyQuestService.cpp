@@ -32,9 +32,6 @@ void DailyQuestService::ReloadPlayerCollection() {
         DisposeDailyQuests();
     }
     PersistedService::ReloadPlayerCollection();
-    if (TimeService::BringBackFromAhead(Collection().TimeRefreshNewDay)) {
-        SavePlayerCollection();
-    }
     InitDailyQuests();
 }
 
@@ -48,7 +45,7 @@ const DailyQuestCsv* DailyQuestService::GetDailyQuestData(int questId) const {
 }
 
 TimeManager::TimeSpan DailyQuestService::GetRemainTimeToRefreshNewDay() const {
-    return TimeService::GetRemainTimeToNextRefresh(Collection().TimeRefreshNewDay);
+    return TimeService::GetRemainTimeToNextRefresh(Collection().TimeRefreshNewDay, Collection().DaysGiven);
 }
 
 int DailyQuestService::GetFinishedDailyQuestNumber() const {
@@ -95,17 +92,15 @@ Base::ResultCode DailyQuestService::ClaimOneQuest(int questId) {
 }
 
 void DailyQuestService::CheckRefreshNewDay() {
-    if (!TimeService::IsOnNewDay(Collection().TimeRefreshNewDay)) {
-        if (TimeService::BringBackFromAhead(Collection().TimeRefreshNewDay)) {
-            SavePlayerCollection();
-        }
-        return;
+    PlayerDailyQuestCollection& day = Collection();
+    if (TimeService::GiveNewDay(day.TimeRefreshNewDay, day.DaysGiven, [this] {
+            DisposeDailyQuests();
+            Collection().OnNewDayRefresh();
+            InitDailyQuests();
+            PushNotification();
+        })) {
+        SavePlayerCollection();
     }
-    DisposeDailyQuests();
-    Collection().OnNewDayRefresh();
-    SavePlayerCollection();
-    InitDailyQuests();
-    PushNotification();
 }
 
 void DailyQuestService::PushNotification() const {

@@ -27,13 +27,12 @@ void ModalDailyQuest::Bind(Engine::Fields& fields) {
 
 void ModalDailyQuest::OnCreate() {
     Modal::OnCreate();
-    newDayTimeCount->SetLongest(std::chrono::days{1});
     closeBtn->OnClick.Add(this, [this] { UIService::CloseModal(Node()); });
     MessageExtension::Sub(this, MessagePubSub::MessageId::daily_quest_claimed, &ModalDailyQuest::ReloadData);
 }
 
 Engine::Task<> ModalDailyQuest::Initialize(Orvane::Args) {
-    newDayTimeCount->InitData(PlayerService::DailyQuestService().GetRemainTimeToRefreshNewDay());
+    newDayTimeCount->InitData([] { return PlayerService::DailyQuestService().GetRemainTimeToRefreshNewDay(); });
     ReloadData();
     return {};
 }

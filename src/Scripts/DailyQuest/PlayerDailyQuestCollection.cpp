@@ -9,10 +9,10 @@ void PlayerDailyQuestCollection::Describe(SaveLoad::Archive& archive) {
     BasePlayerCollection::Describe(archive);
     archive.Field("DailyQuests", DailyQuestTag::DAILY_QUEST, DailyQuests);
     archive.Field("TimeRefreshNewDay", DailyQuestTag::TIME_REFRESH_NEW_DAY, TimeRefreshNewDay);
+    archive.Field("DaysGiven", DailyQuestTag::DAYS_GIVEN, DaysGiven);
 }
 
 void PlayerDailyQuestCollection::OnNewDayRefresh() {
-    TimeRefreshNewDay = TimeService::TodayMidnight();
     DailyQuests.clear();
 }
 

@@ -50,9 +50,6 @@ void DungeonService::ReloadPlayerCollection() {
             *level = std::max(std::min(*level, last), DUNGEON_MIN_LEVEL);
         }
     }
-    if (TimeService::BringBackFromAhead(Collection().TimeRefreshNewDay)) {
-        SavePlayerCollection();
-    }
 }
 
 Money::MoneyType DungeonService::GetDungeonKey(DungeonType type) {
@@ -60,7 +57,7 @@ Money::MoneyType DungeonService::GetDungeonKey(DungeonType type) {
 }
 
 TimeManager::TimeSpan DungeonService::GetRemainTimeToRefreshNewDay() const {
-    return TimeService::GetRemainTimeToNextRefresh(Collection().TimeRefreshNewDay);
+    return TimeService::GetRemainTimeToNextRefresh(Collection().TimeRefreshNewDay, Collection().DaysGiven);
 }
 
 std::optional<Resource::ResourceItem> DungeonService::GetSelectedReward(DungeonType type) const {
@@ -111,11 +108,11 @@ void DungeonService::OnWinBossDungeon() {
 }
 
 void DungeonService::CheckRefreshNewDay() {
-    if (TimeService::IsOnNewDay(Collection().TimeRefreshNewDay)) {
-        TopUpKeys();
-        Collection().OnNewDayRefresh();
-        SavePlayerCollection();
-    } else if (TimeService::BringBackFromAhead(Collection().TimeRefreshNewDay)) {
+    PlayerDungeonCollection& dungeons = Collection();
+    if (TimeService::GiveNewDay(dungeons.TimeRefreshNewDay, dungeons.DaysGiven, [this] {
+            TopUpKeys();
+            Collection().OnNewDayRefresh();
+        })) {
         SavePlayerCollection();
     }
 }

@@ -18,6 +18,7 @@ PlayerDungeonCollection::PlayerDungeonCollection() : TimeRefreshNewDay(TimeServi
 void PlayerDungeonCollection::Describe(SaveLoad::Archive& archive) {
     BasePlayerCollection::Describe(archive);
     archive.Field("TimeRefreshNewDay", DungeonTag::TIME_REFRESH_NEW_DAY, TimeRefreshNewDay);
+    archive.Field("DaysGiven", DungeonTag::DAYS_GIVEN, DaysGiven);
     archive.Field("Dungeons", DungeonTag::DUNGEONS, Dungeons);
 }
 
@@ -27,7 +28,6 @@ const PlayerDungeon* PlayerDungeonCollection::GetPlayerDungeon(DungeonType type)
 }
 
 void PlayerDungeonCollection::OnNewDayRefresh() {
-    TimeRefreshNewDay = TimeService::TodayMidnight();
     for (auto& [type, dungeon] : Dungeons) {
         dungeon.WatchedAdsNumber = 0;
     }

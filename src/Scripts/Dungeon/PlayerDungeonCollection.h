@@ -6,6 +6,7 @@
 #include "Scripts/Player/BasePlayerCollection.h"
 
 #include <map>
+#include <vector>
 
 namespace Dungeon {
 
@@ -39,11 +40,13 @@ public:
     void OnChangeLevelReachedDungeon(int level, DungeonType type) { CreatePlayerDungeon(type).LevelReached = level; }
     void OnChangeSelectedLevelDungeon(int level, DungeonType type) { CreatePlayerDungeon(type).LevelSelected = level; }
     void OnWatchedAdDungeon(DungeonType type) { ++CreatePlayerDungeon(type).WatchedAdsNumber; }
-    /// Makes it today's collection, without an ad watched.
+    /// Forgets the ads watched the day before. The day itself is recorded by TimeService::GiveNewDay.
     void OnNewDayRefresh();
 
     /// The UTC midnight of the last daily refresh.
     Engine::DateTime TimeRefreshNewDay;
+    /// The midnights of the days whose keys were given, in the order given.
+    std::vector<Engine::DateTime> DaysGiven;
     std::map<DungeonType, PlayerDungeon> Dungeons;
 
 private:

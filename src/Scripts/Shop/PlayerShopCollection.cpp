@@ -7,6 +7,7 @@ namespace Shop {
 void PlayerShopCollection::Describe(SaveLoad::Archive& archive) {
     BasePlayerCollection::Describe(archive);
     archive.Field("TimeRefreshNewDay", ShopTag::TIME_REFRESH_NEW_DAY, TimeRefreshNewDay);
+    archive.Field("DaysGiven", ShopTag::DAYS_GIVEN, DaysGiven);
     archive.Field("GemFreeWatchedAdNumber", ShopTag::GEM_FREE_WATCH_ADS_NUMBER, GemFreeWatchedAdNumber);
     archive.Field("PackBought", ShopTag::PACK_BOUGHT, PackBought);
     archive.Field("SpecialPacksActivated", ShopTag::SPECIAL_PACK_ACTIVATED, SpecialPacksActivated);
@@ -24,7 +25,6 @@ void PlayerShopCollection::OnSpecialPackActivated(const std::string& gameProduct
 }
 
 void PlayerShopCollection::OnNewDayRefresh() {
-    TimeRefreshNewDay = TimeService::TodayMidnight();
     GemFreeWatchedAdNumber = 0;
 }
 

@@ -19,6 +19,8 @@ struct PlayerShopCollection final : Player::BasePlayerCollection {
 
     /// The UTC midnight at which the count of free gems began.
     Engine::DateTime TimeRefreshNewDay = TimeService::TodayMidnight();
+    /// The midnights of the days whose free gems were given, in the order given.
+    std::vector<Engine::DateTime> DaysGiven;
     int GemFreeWatchedAdNumber = 0;
     /// How often each offer has been taken.
     std::map<std::string, int> PackBought;

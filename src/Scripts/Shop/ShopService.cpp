@@ -8,6 +8,7 @@
 #include "Scripts/Player/PlayerService.h"
 #include "Scripts/Resource/ResourceService.h"
 #include "Scripts/Shop/ShopActivaters.h"
+#include "common/SingleBehaviour.h"
 
 #include <algorithm>
 #include <utility>
@@ -31,6 +32,7 @@ void PushNotification(NotificationType type) {
 void ShopService::SetUp() {
     _shopConfigData = LoadResourceService::LoadCsv<ShopConfigData>();
     PersistedService::SetUp();
+    SingleBehaviour::Of<TimeManager::TimeUpdateService>().RegisterUpdateRealTime(this);
 }
 
 void ShopService::ReloadPlayerCollection() {
@@ -39,18 +41,16 @@ void ShopService::ReloadPlayerCollection() {
     }
     const bool isReplacing = HasCollection();
     PersistedService::ReloadPlayerCollection();
-    bool isSettled = TimeService::BringBackFromAhead(Collection().TimeRefreshNewDay);
-    for (const auto& [id, pack] : GetAllShopSpecialPackData()) {
-        isSettled |= SettleSale(pack);
-    }
-    if (isSettled) {
-        SavePlayerCollection();
-    }
+    SettleSales();
     ReloadShopGoldBuffSummary();
     InitActivaters();
     if (isReplacing) {
         PlayerService::EffectService().ReloadEffects();
     }
+}
+
+void ShopService::UpdateRealTime(float) {
+    SettleSales();
 }
 
 int ShopService::GetPackPurchasedNumber(const std::string& gameProductId) const {
@@ -98,10 +98,7 @@ void ShopService::Grant(const std::string& gameProductId, const std::vector<Reso
     UIService::ShowRewards(rewards, false);
 }
 
-SaleTime ShopService::GetSpecialPackRemainTime(const ShopSpecialPackCsv& pack) {
-    if (SettleSale(pack)) {
-        SavePlayerCollection();
-    }
+SaleTime ShopService::GetSpecialPackRemainTime(const ShopSpecialPackCsv& pack) const {
     const auto activated = Collection().SpecialPacksActivated.find(pack.gameProductId);
     if (activated == Collection().SpecialPacksActivated.end() || IsSoldOut(pack) || HasSaleEnded(pack)) {
         return {};
@@ -109,7 +106,18 @@ SaleTime ShopService::GetSpecialPackRemainTime(const ShopSpecialPackCsv& pack) {
     if (pack.duration == ShopConstant::ENDLESS) {
         return {.IsOnSale = true};
     }
-    return {true, activated->second + std::chrono::seconds{pack.duration} - TimeService::CurrentTime()};
+    const Engine::DateTime now = TimeService::CurrentTime();
+    const Engine::DateTime end = std::min(activated->second, now) + std::chrono::seconds{pack.duration};
+    if (end <= now) {
+        return {};
+    }
+    return {true, end - now};
+}
+
+TimeManager::TimeSpan ShopService::GetSaleRemainTime(const std::string& gameProductId) const {
+    const auto pack = GetAllShopSpecialPackData().find(gameProductId);
+    return pack == GetAllShopSpecialPackData().end() ? TimeManager::TimeSpan::zero()
+                                                     : GetSpecialPackRemainTime(pack->second).Remaining;
 }
 
 bool ShopService::HasSaleEnded(const ShopSpecialPackCsv& pack) const {
@@ -135,12 +143,22 @@ bool ShopService::SettleSale(const ShopSpecialPackCsv& pack) {
     return true;
 }
 
-bool ShopService::IsSpecialPackCanActive(SpecialPackType specialPackType) {
+void ShopService::SettleSales() {
+    bool isSettled = false;
+    for (const auto& [id, pack] : GetAllShopSpecialPackData()) {
+        isSettled |= SettleSale(pack);
+    }
+    if (isSettled) {
+        SavePlayerCollection();
+    }
+}
+
+bool ShopService::IsSpecialPackCanActive(SpecialPackType specialPackType) const {
     const ShopSpecialPackCsv* pack = Config().GetFirstSpecialPackOf(specialPackType);
     return pack && GetSpecialPackRemainTime(*pack).IsOnSale;
 }
 
-bool ShopService::IsAnySpecialPackCanActive() {
+bool ShopService::IsAnySpecialPackCanActive() const {
     return std::ranges::any_of(GetAllShopSpecialPackData(), [this](const auto& entry) {
         return !entry.second.IsFirstSale() && GetSpecialPackRemainTime(entry.second).IsOnSale;
     });
@@ -205,7 +223,7 @@ Base::ResultCode ShopService::OnClaimFirstPurchaseBonus() {
 }
 
 TimeManager::TimeSpan ShopService::GetRemainTimeToRefreshNewDay() const {
-    return TimeService::GetRemainTimeToNextRefresh(Collection().TimeRefreshNewDay);
+    return TimeService::GetRemainTimeToNextRefresh(Collection().TimeRefreshNewDay, Collection().DaysGiven);
 }
 
 Base::ResultCode ShopService::OnWatchedAdGetFreeGem() {
@@ -225,10 +243,8 @@ Base::ResultCode ShopService::OnWatchedAdGetFreeGem() {
 }
 
 void ShopService::CheckRefreshNewDay() {
-    if (TimeService::IsOnNewDay(Collection().TimeRefreshNewDay)) {
-        Collection().OnNewDayRefresh();
-        SavePlayerCollection();
-    } else if (TimeService::BringBackFromAhead(Collection().TimeRefreshNewDay)) {
+    PlayerShopCollection& shop = Collection();
+    if (TimeService::GiveNewDay(shop.TimeRefreshNewDay, shop.DaysGiven, [&] { shop.OnNewDayRefresh(); })) {
         SavePlayerCollection();
     }
 }

@@ -4,6 +4,7 @@
 #include "Scripts/Player/PersistedService.h"
 #include "Scripts/Shop/PlayerShopCollection.h"
 #include "Scripts/Shop/ShopConfigData.h"
+#include "Scripts/TimeManager/TimeUpdateService.h"
 
 #include <memory>
 #include <string>
@@ -20,12 +21,14 @@ struct SaleTime {
 };
 
 /// Grants the shop's offers and counts them, puts special packs on sale when their conditions have held, and keeps the
-/// gold buffs that the player owns. It takes no payment.
+/// gold buffs that the player owns. It takes no payment. Once a second it holds the sales to the clock.
 class ShopService final
-    : public Player::PersistedService<PlayerShopCollection, Player::PlayerCollectionName::player_shop> {
+    : public Player::PersistedService<PlayerShopCollection, Player::PlayerCollectionName::player_shop>,
+      public TimeManager::IUpdateInRealTime {
 public:
     void SetUp() override;
     void ReloadPlayerCollection() override;
+    void UpdateRealTime(float dt) override;
 
     const ShopConfigData& Config() const { return *_shopConfigData; }
     const Catalogue<ShopPackCsv>& GetShopPackData() const { return Config().shopPackData; }
@@ -43,12 +46,14 @@ public:
     Base::ResultCode OnPurchaseShopSpecialPack(const std::string& gameProductId);
     void OnPurchaseShopGem(const std::string& gameProductId);
 
-    /// Never more than the pack's duration: see SettleSale.
-    SaleTime GetSpecialPackRemainTime(const ShopSpecialPackCsv& pack);
+    /// Never more than the pack's duration, whatever the clock did: a sale that began ahead of it counts from now.
+    SaleTime GetSpecialPackRemainTime(const ShopSpecialPackCsv& pack) const;
+    /// The same of the pack of that id, for a countdown to follow; zero when it is not on sale.
+    TimeManager::TimeSpan GetSaleRemainTime(const std::string& gameProductId) const;
     /// Whether the first pack of that type is on sale.
-    bool IsSpecialPackCanActive(SpecialPackType specialPackType);
+    bool IsSpecialPackCanActive(SpecialPackType specialPackType) const;
     /// Whether any pack is on sale that is not one of the two first sales.
-    bool IsAnySpecialPackCanActive();
+    bool IsAnySpecialPackCanActive() const;
     /// The report of a condition that holds. The sale begins with the pack's last one.
     void OnSpecialPackActivate(const std::string& gameProductId, ShopActivater* activater);
 
@@ -91,6 +96,8 @@ private:
     /// written, begins now instead; one that the clock has been seen past the end of has ended for good, whatever the
     /// clock says later. Whether it changed.
     bool SettleSale(const ShopSpecialPackCsv& pack);
+    /// Settles every sale, and saves what changed.
+    void SettleSales();
     void InitActivaters();
     void RegisterActivateCondition(const ShopSpecialPackCsv& pack);
     void ReloadShopGoldBuffSummary();

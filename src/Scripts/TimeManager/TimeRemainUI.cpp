@@ -18,16 +18,23 @@ void TimeRemainUI::Bind(Engine::Fields& fields) {
 
 void TimeRemainUI::InitData(TimeSpan remainTime, std::function<void()> onFinish, bool showDay,
                             std::function<void()> onCountDown, std::string title) {
+    InitData([end = TimeService::CurrentTime() + remainTime] { return end - TimeService::CurrentTime(); },
+             std::move(onFinish), showDay, std::move(onCountDown), std::move(title));
+}
+
+void TimeRemainUI::InitData(RemainTimeSource remaining, std::function<void()> onFinish, bool showDay,
+                            std::function<void()> onCountDown, std::string title) {
     Unregister();
     _onFinish = std::move(onFinish);
     _onCountDownAction = std::move(onCountDown);
     _title = std::move(title);
     _showDay = showDay;
+    const TimeSpan remainTime = remaining();
     if (remainTime <= TimeSpan::zero()) {
         return;
     }
-    _remainTime = std::min(remainTime, _longest);
-    _endTime = TimeService::CurrentTime() + _remainTime;
+    _remaining = std::move(remaining);
+    _remainTime = remainTime;
     ShowRemainTime();
     _ticker = SingleBehaviour::Of<TimeUpdateService>();
     _ticker->RegisterUpdateRealTime(this);
@@ -38,12 +45,8 @@ void TimeRemainUI::UpdateRealTime(float) {
     if (!_ticker) {
         return;
     }
-    const Engine::DateTime now = TimeService::CurrentTime();
-    if (_endTime - now > _longest) {
-        _endTime = now + _longest;
-    }
     // To the second, so that a frame's lateness of the tick does not make the label skip one.
-    _remainTime = std::chrono::round<std::chrono::seconds>(_endTime - now);
+    _remainTime = std::chrono::round<std::chrono::seconds>(_remaining());
     const bool finished = _remainTime <= TimeSpan::zero();
     const std::function<void()> action = finished ? _onFinish : _onCountDownAction;
     if (finished) {

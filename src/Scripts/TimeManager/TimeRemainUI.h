@@ -13,21 +13,25 @@ class Text;
 
 namespace TimeManager {
 
-/// A countdown label to a moment of the clock, such as a midnight or the end of a sale. It looks at the clock once a
-/// second of real time, so a sleep or a change of the clock shows at the next look. It stops when it is disabled, and
-/// reads zero from its end until its owner starts it again or hides it.
+/// A countdown label, such as to the next daily refresh or the end of a sale. It looks once a second of real time, so a
+/// sleep or a change of the clock shows at the next look. It stops when it is disabled, and reads zero from its end
+/// until its owner starts it again or hides it.
 class TimeRemainUI final : public Engine::Component, public IUpdateInRealTime {
 public:
+    /// The time left, asked at every look. The one who answers it, such as the service that makes the refresh, is the
+    /// only one who bounds it, so the countdown reaches zero when what it counts to is due.
+    using RemainTimeSource = std::function<TimeSpan()>;
+
     void Bind(Engine::Fields& fields) override;
 
     /// Starts or restarts the countdown to the moment `remainTime` from now; `onFinish` may do so too. With no time
     /// left it only stops the running one.
     void InitData(TimeSpan remainTime, std::function<void()> onFinish = {}, bool showDay = false,
                   std::function<void()> onCountDown = {}, std::string title = "");
+    /// The same, counting what `remaining` answers.
+    void InitData(RemainTimeSource remaining, std::function<void()> onFinish = {}, bool showDay = false,
+                  std::function<void()> onCountDown = {}, std::string title = "");
     TimeSpan RemainTime() const { return _remainTime; }
-    /// The most that the countdown ever reads, such as a day to a midnight or a sale's length: a clock set back then
-    /// takes it no further. There is no such bound until one is set.
-    void SetLongest(TimeSpan longest) { _longest = longest; }
 
     void UpdateRealTime(float dt) override;
 
@@ -40,9 +44,8 @@ private:
 
     /// Empty while no countdown runs.
     Engine::Ref<TimeUpdateService> _ticker;
-    Engine::DateTime _endTime{};
+    RemainTimeSource _remaining;
     TimeSpan _remainTime{};
-    TimeSpan _longest = TimeSpan::max();
     std::function<void()> _onFinish;
     std::function<void()> _onCountDownAction;
     bool _showDay = false;

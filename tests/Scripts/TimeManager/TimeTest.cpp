@@ -7,6 +7,10 @@
 #include "Support/GameTest.h"
 #include "common/SingleBehaviour.h"
 
+#include <fmt/ranges.h>
+
+#include <optional>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -62,21 +66,57 @@ TEST_F(TimeTest, DaysAndWeeksAreCountedInMidnights) {
     EXPECT_EQ(TimeService::TodayMidnight(), At("2030-01-09T00:00:00Z"));
 }
 
-TEST_F(TimeTest, ADailyRefreshStoredMoreThanADayAheadComesBackToTodayAndIsDueNextMidnight) {
-    // The midnight of the last refresh, the time left to the next one, and that midnight once brought back.
-    const std::tuple<std::string_view, TimeSpan, std::string_view> cases[] = {
-        {"2030-01-08T00:00:00Z", 30s, "2030-01-08T00:00:00Z"},
-        {"2030-01-05T00:00:00Z", -(72h - 30s), "2030-01-05T00:00:00Z"},
-        {"2030-01-09T00:00:00Z", 30s, "2030-01-09T00:00:00Z"},
-        {"2030-01-10T00:00:00Z", 30s, "2030-01-08T00:00:00Z"},
-        {"2100-06-01T00:00:00Z", 30s, "2030-01-08T00:00:00Z"},
+TEST_F(TimeTest, ADailyRefreshGivesEachDayOnceAndCountsDownToTheNextDayThatItWillGive) {
+    // Today is 2030-01-08, 30 s before midnight. The last day of a refresh and the days that it gave; the time left to
+    // its next refresh (none: due now), whether it then gives today, and the time left after that.
+    struct Case {
+        std::string_view Last;
+        std::vector<std::string_view> Given;
+        std::optional<TimeSpan> Remaining;
+        bool GivesToday;
+        TimeSpan RemainingAfter;
     };
-    for (const auto& [stored, remaining, believed] : cases) {
-        Engine::DateTime lastRefresh = At(stored);
-        EXPECT_EQ(TimeService::GetRemainTimeToNextRefresh(lastRefresh), remaining) << stored;
-        EXPECT_EQ(TimeService::BringBackFromAhead(lastRefresh), stored != believed) << stored;
-        EXPECT_EQ(lastRefresh, At(believed)) << stored;
+    const Case cases[] = {
+        {"2030-01-08", {}, 30s, false, 30s},
+        {"2030-01-05", {}, std::nullopt, true, 30s},
+        {"2030-01-09", {}, std::nullopt, true, 24h + 30s},
+        {"2030-01-10", {"2030-01-08", "2030-01-09", "2030-01-10"}, 48h + 30s, false, 48h + 30s},
+        {"2030-01-06", {"2030-01-08", "2030-01-06"}, 30s, false, 30s},
+        {"2030-01-06", {"2030-01-09", "2030-01-06"}, std::nullopt, true, 24h + 30s},
+        {"2100-06-01", {}, 30s, false, 30s},
+        {"2100-06-01", {"2030-01-09", "2100-06-01"}, 24h + 30s, false, 24h + 30s},
+        {"", {}, std::nullopt, true, 30s},
+    };
+    const auto midnight = [](std::string_view day) { return At(fmt::format("{}T00:00:00Z", day)); };
+    for (const auto& [last, given, remaining, givesToday, remainingAfter] : cases) {
+        const std::string label = fmt::format("{} after {}", last, fmt::join(given, " "));
+        Engine::DateTime lastRefresh = last.empty() ? Engine::DateTime{} : midnight(last);
+        std::vector<Engine::DateTime> daysGiven;
+        std::ranges::transform(given, std::back_inserter(daysGiven), midnight);
+        const TimeSpan before = TimeService::GetRemainTimeToNextRefresh(lastRefresh, daysGiven);
+        if (remaining) {
+            EXPECT_EQ(before, *remaining) << label;
+        } else {
+            EXPECT_LE(before, 0s) << label;
+        }
+        int refreshes = 0;
+        TimeService::GiveNewDay(lastRefresh, daysGiven, [&] { ++refreshes; });
+        TimeService::GiveNewDay(lastRefresh, daysGiven, [&] { ++refreshes; });
+        EXPECT_EQ(refreshes, givesToday ? 1 : 0) << label;
+        EXPECT_EQ(TimeService::GetRemainTimeToNextRefresh(lastRefresh, daysGiven), remainingAfter) << label;
     }
+}
+
+TEST_F(TimeTest, ADailyRefreshRemembersTheLastSixtyDaysThatItGave) {
+    Engine::DateTime lastRefresh = At("2030-01-07T00:00:00Z");
+    std::vector<Engine::DateTime> daysGiven;
+    for (int day = 60; day >= 1; --day) {
+        daysGiven.push_back(TimeService::TodayMidnight() - std::chrono::days{day});
+    }
+    EXPECT_TRUE(TimeService::GiveNewDay(lastRefresh, daysGiven, [] {}));
+    EXPECT_EQ(daysGiven.size(), TimeService::DAYS_REMEMBERED);
+    EXPECT_EQ(daysGiven.front(), At("2029-11-10T00:00:00Z"));
+    EXPECT_EQ(daysGiven.back(), At("2030-01-08T00:00:00Z"));
 }
 
 TEST_F(TimeTest, AClockSetBackToAnEarlierDayIsAnnouncedAndSoIsTheMidnightAfterIt) {
@@ -189,10 +229,11 @@ TEST_F(TimeTest, ACountdownFollowsTheClockThroughASleepOrAChangeOfTheTime) {
     EXPECT_EQ(stage->TextOf("test_countdown"), " 00:00");
 }
 
-TEST_F(TimeTest, ACountdownNeverReadsMoreThanItsLongestThoughTheClockBeSetBack) {
+TEST_F(TimeTest, ACountdownReadsWhatItFollowsAtEveryLookThoughTheClockBeSetBack) {
     TimeRemainUI& countdown = MakeCountdown();
-    countdown.SetLongest(1h);
-    countdown.InitData(2h);
+    // Such as a sale of an hour, which never has more than that left however far back the clock goes.
+    const auto end = TimeService::CurrentTime() + 1h;
+    countdown.InitData([end] { return std::min<TimeSpan>(end - TimeService::CurrentTime(), 1h); });
     EXPECT_EQ(stage->TextOf("test_countdown"), " 01:00:00");
     stage->Wait(1.5);
     EXPECT_EQ(stage->TextOf("test_countdown"), " 59:59");

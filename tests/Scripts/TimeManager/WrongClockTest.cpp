@@ -5,6 +5,7 @@
 #include "Scripts/Player/PlayerService.h"
 #include "Scripts/Shop/ShopConstant.h"
 #include "Scripts/Shop/ShopService.h"
+#include "Scripts/TimeManager/TimeService.h"
 #include "Support/PlayTest.h"
 #include "Support/QuestTables.h"
 
@@ -104,7 +105,8 @@ TEST_F(WrongClockTest, MovingTheClockBackAndForthOverAMidnightGivesThatDayOnce) 
             Start();
         }
         OpenTheDailyViews();
-        EXPECT_THAT(Countdowns(), Each(testing::Le(1min)));
+        // Both days were given, so the countdowns run to the midnight after them.
+        EXPECT_THAT(Countdowns(), Each(testing::Gt(24h)));
         game->Skip(120);
         game->Wait(1.5);
         if (isRestarted) {
@@ -115,5 +117,46 @@ TEST_F(WrongClockTest, MovingTheClockBackAndForthOverAMidnightGivesThatDayOnce) 
     }
     EXPECT_THAT(Countdowns(), Each(testing::Gt(23h)));
 }
+
+/// Sessions whose clocks go two days back, back again, and to 1970, with all that each day gave taken between them:
+/// the gem and boss keys, free gems and daily quests that each session finds, once over restarts and once in one run.
+/// A day two back was never given, so it is; 1970 lies so far behind the last refresh that that one counts as its own.
+class SetBackClockTest : public WrongClockTest, public testing::WithParamInterface<bool> {
+protected:
+    void MoveTo(std::string_view time) {
+        const Engine::DateTime to = Engine::ParseDateTime(time).value();
+        if (GetParam()) {
+            game->Skip(std::chrono::duration<double>(to - TimeService::CurrentTime()).count());
+            game->Wait(1.5);
+            OpenTheDailyViews();
+        } else {
+            PlayAt(time);
+        }
+    }
+};
+
+TEST_P(SetBackClockTest, GivesEachDayOnceWhicheverWayTheClockGoes) {
+    const std::vector<int> fresh{2, 2, 3, 1};
+    const std::vector<int> none{0, 0, 0, 0};
+    const std::pair<std::string_view, std::vector<int>> sessions[] = {
+        {"2030-01-05T12:00:00Z", fresh}, {"2030-01-03T12:00:00Z", fresh}, {"2030-01-05T12:00:00Z", none},
+        {"1970-01-02T12:00:00Z", none},  {"2030-01-05T12:00:00Z", none},
+    };
+    PlayAt(sessions[0].first);
+    for (const auto& [time, holds] : sessions) {
+        MoveTo(time);
+        EXPECT_EQ(WhatTheDayHolds(), holds) << time;
+        UseUpTheDay();
+    }
+    // Each countdown ends at the refresh that it counted to.
+    const TimeSpan first = std::ranges::min(Countdowns());
+    EXPECT_THAT(Countdowns(), Each(testing::AllOf(testing::Gt(11h), testing::Le(12h))));
+    game->Skip(std::chrono::duration<double>(first).count() + 1);
+    game->Wait(1.5);
+    OpenTheDailyViews();
+    EXPECT_EQ(WhatTheDayHolds(), fresh);
+}
+
+INSTANTIATE_TEST_SUITE_P(OverRestartsAndInOneRun, SetBackClockTest, testing::Bool());
 
 }  // namespace

@@ -39,7 +39,6 @@ void ScreenDungeon::HideTutorialHand() {
 
 void ScreenDungeon::OnCreate() {
     Screen::OnCreate();
-    timeRemainUI->SetLongest(std::chrono::days{1});
     MessageExtension::Sub(this, MessagePubSub::MessageId::new_day, &ScreenDungeon::StartCountdown);
 }
 
@@ -55,7 +54,7 @@ void ScreenDungeon::OnDisable() {
 }
 
 void ScreenDungeon::StartCountdown() {
-    timeRemainUI->InitData(PlayerService::DungeonService().GetRemainTimeToRefreshNewDay());
+    timeRemainUI->InitData([] { return PlayerService::DungeonService().GetRemainTimeToRefreshNewDay(); });
 }
 
 }  // namespace Dungeon

@@ -32,7 +32,6 @@ void ShopGemElement::Bind(Engine::Fields& fields) {
 }
 
 void ShopGemElement::OnCreate() {
-    timeRemainUI->SetLongest(std::chrono::days{1});
     MessageExtension::Sub(this, MessagePubSub::MessageId::new_day, &ShopGemElement::OnNewDay);
     purchaseBtn->OnClick.Add(this, &ShopGemElement::OnClickPurchase);
     watchAdsBtn->SetOnClickWatchAd([this](bool success) { OnClickWatchAdBtn(success); },
@@ -66,7 +65,7 @@ void ShopGemElement::SetupBtnAds() {
 }
 
 void ShopGemElement::StartCountTime() {
-    timeRemainUI->InitData(PlayerService::ShopService().GetRemainTimeToRefreshNewDay());
+    timeRemainUI->InitData([] { return PlayerService::ShopService().GetRemainTimeToRefreshNewDay(); });
 }
 
 void ShopGemElement::OnNewDay() {

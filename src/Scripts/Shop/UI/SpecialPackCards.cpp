@@ -38,8 +38,10 @@ void ShopSpecialPackBase::LoadRemainTime() {
         return;
     }
     if (const SaleTime sale = PlayerService::ShopService().GetSpecialPackRemainTime(packData); sale.IsOnSale) {
-        remainTimeUI->SetLongest(std::chrono::seconds{packData.duration});
-        remainTimeUI->InitData(sale.Remaining, [this] {
+        const auto remaining = [id = packData.gameProductId] {
+            return PlayerService::ShopService().GetSaleRemainTime(id);
+        };
+        remainTimeUI->InitData(remaining, [this] {
             OnPackEndTime();
             OnSaleEnd.Invoke();
         });
@@ -61,7 +63,7 @@ std::vector<Engine::Ref<ShopSpecialPackBase>> SpecialPackList::LoadSpecialPacks(
                                                                                 Engine::SceneObject& parent,
                                                                                 FirstSales firstSales) {
     std::vector<Engine::Ref<ShopSpecialPackBase>> shown;
-    ShopService& shop = PlayerService::ShopService();
+    const ShopService& shop = PlayerService::ShopService();
     for (const ShopSpecialPackCsv& pack : shop.Config().GetShopSpecialPacksWithOrder()) {
         const bool isListed = firstSales == FirstSales::listed || !pack.IsFirstSale();
         if (isListed && shop.GetSpecialPackRemainTime(pack).IsOnSale) {

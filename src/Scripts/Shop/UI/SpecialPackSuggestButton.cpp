@@ -22,12 +22,12 @@ void SpecialPackSuggestButton::OnCreate() {
 
 void SpecialPackSuggestButton::InitData(SpecialPackType type, std::function<void()> clickAction) {
     _onClickAction = std::move(clickAction);
-    ShopService& shop = PlayerService::ShopService();
+    const ShopService& shop = PlayerService::ShopService();
     for (const auto& [id, pack] : shop.GetAllShopSpecialPackData()) {
         if (const SaleTime sale = shop.GetSpecialPackRemainTime(pack); sale.IsOnSale && pack.specialPackType == type) {
             remainTimeUI->Node().SetActive(pack.duration != ShopConstant::ENDLESS);
-            remainTimeUI->SetLongest(std::chrono::seconds{pack.duration});
-            remainTimeUI->InitData(sale.Remaining, [this] { OnCountFinish(); });
+            const auto remaining = [id] { return PlayerService::ShopService().GetSaleRemainTime(id); };
+            remainTimeUI->InitData(remaining, [this] { OnCountFinish(); });
             return;
         }
     }
