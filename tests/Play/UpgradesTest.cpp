@@ -13,6 +13,7 @@ namespace {
 using LocalizeService::GetLocalizedString;
 using PlayerService::CampaignService;
 using Resource::BigNumber;
+using Resource::Rounding;
 using testing::Contains;
 using testing::IsEmpty;
 using testing::Pair;
@@ -71,10 +72,34 @@ TEST_F(UpgradesTest, ALevelShowsItsValueAndTheNextPriceAndHoldingBuysMore) {
     EXPECT_NEAR(std::stof(game->TextOf("foodValueTxt")), CampaignService().GetCurrentFoodProductionValue(), 1e-4);
     EXPECT_EQ(game->TextOf("towerHealthValueTxt"),
               CampaignService().GetCurrentTowerHealthValue().GetValueTextInNormal());
-    EXPECT_EQ(game->TextOf("foodEnhanceBtn/costTxt"), CampaignService().GetCurrentFoodCost().GetValueTextInNormal());
+    EXPECT_EQ(game->TextOf("foodEnhanceBtn/costTxt"),
+              CampaignService().GetCurrentFoodCost().GetValueTextInNormal(false, Rounding::up));
     EXPECT_EQ(game->TextOf("towerEnhanceBtn/costTxt"),
-              CampaignService().GetCurrentTowerHealthCost().GetValueTextInNormal());
+              CampaignService().GetCurrentTowerHealthCost().GetValueTextInNormal(false, Rounding::up));
     Inspect("upgrades_rich");
+}
+
+TEST_F(UpgradesTest, AWalletThatReadsThePriceBuysItAndOneJustShortReadsLess) {
+    for (const bool later : {false, true}) {
+        if (later) {
+            BeRich();
+            game->Hold("foodEnhanceBtn", 1);
+        }
+        const int level = CampaignService().FoodProductionLevel();
+        const BigNumber price = CampaignService().GetCurrentFoodCost();
+        const std::string cost = game->TextOf("foodEnhanceBtn/costTxt");
+        SetGold(price - BigNumber{Resource::UnitType::normal, 0.25f});
+        EXPECT_NE(game->TextOf("gold/valueTxt"), cost);
+        Tap("foodEnhanceBtn");
+        EXPECT_EQ(CampaignService().FoodProductionLevel(), level);
+
+        BigNumber asRead;
+        ASSERT_TRUE(Resource::ParseField(cost, asRead)) << cost;
+        SetGold(asRead);
+        EXPECT_EQ(game->TextOf("gold/valueTxt"), cost);
+        Tap("foodEnhanceBtn");
+        EXPECT_EQ(CampaignService().FoodProductionLevel(), level + 1) << cost;
+    }
 }
 
 TEST_F(UpgradesTest, OnlyTheFirstThirdSoldierEverBoughtArmsTheRatingPrompt) {
@@ -101,7 +126,8 @@ TEST_F(UpgradesTest, EvolvingLeadsThroughEveryAgeAndEndsAtTheLast) {
     for (int ageId = 102; ageId <= 111; ++ageId) {
         const std::string name = GetLocalizedString("age_name_" + std::to_string(ageId));
         EXPECT_EQ(game->TextOf("nextAge/ageNameTxt"), name);
-        EXPECT_EQ(game->TextOf("evolveBtn/costTxt"), CampaignService().GetAgeUnlockCost(ageId).GetValueTextInNormal());
+        EXPECT_EQ(game->TextOf("evolveBtn/costTxt"),
+                  CampaignService().GetAgeUnlockCost(ageId).GetValueTextInNormal(false, Rounding::up));
         game->Hold("evolveBtn", 0.8);
         EXPECT_EQ(game->TextOf("currentAge/ageNameTxt"), name);
         Inspect("upgrades_" + std::to_string(ageId));

@@ -36,7 +36,9 @@ void MoneyOwnUI::OnStart() {
 }
 
 void MoneyOwnUI::Refresh() {
-    valueTxt->SetText(PlayerService::MoneyService().GetMoney(moneyType).GetValueTextInNormal());
+    // A balance never reads more than it holds, so that one that reads a price pays it.
+    valueTxt->SetText(
+        PlayerService::MoneyService().GetMoney(moneyType).GetValueTextInNormal(false, Resource::Rounding::down));
 }
 
 }  // namespace Money

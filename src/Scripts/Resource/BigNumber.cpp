@@ -114,6 +114,21 @@ std::string Decimal(float value, int decimals) {
     return fmt::format("{}", std::round(scaled) / std::pow(10.0, decimals) + 0.0);
 }
 
+/// `count` in whole `step`s, rounded `down` or `up` from its exact value, and up past it when digits too small to be
+/// counted hold more (`rest`); then divided by `divisor` for the text. Every product here is exact in a double.
+std::string Bounded(double count, double step, double divisor, Rounding rounding, bool rest = false) {
+    double steps = std::floor(count / step);
+    if (steps * step > count) {
+        --steps;
+    } else if ((steps + 1) * step <= count) {
+        ++steps;
+    }
+    if (rounding == Rounding::up && (steps * step < count || rest)) {
+        ++steps;
+    }
+    return fmt::format("{}", steps / divisor + 0.0);
+}
+
 }  // namespace
 
 BigNumber::BigNumber(UnitType currentUnitType, float number) {
@@ -197,18 +212,30 @@ float BigNumber::ConvertFourBiggestUnit() const {
     return std::isfinite(sum) ? sum * UNWEIGHT : units[top];
 }
 
-std::string BigNumber::GetValueTextInNormal(bool includeNormalType) const {
+std::string BigNumber::GetValueTextInNormal(bool includeNormalType, Rounding rounding) const {
     // From the carried digits, so that an amount reads the same however its digits were stored.
     const BigNumber carried = Zero() + *this;
     const auto [type, value] = carried.GetBiggestUnit();
     const int index = IndexOf(type);
     const std::string suffix = index == 0 ? "" : Engine::EnumName(type);
     const float lower = index == 0 ? 0 : carried.units[index - 1];
-    if (index > 0 && (lower == 0 || value >= EXACT_LIMIT)) {
+    if (index > 0 && (value >= EXACT_LIMIT || (lower == 0 && rounding == Rounding::nearest))) {
         return fmt::format("{:.7G}", value) + suffix;
     }
-    const std::string text =
-        index == 0 ? Decimal(value, includeNormalType ? 2 : 0) : Decimal((lower + BASE * value) / BASE, 2);
+    std::string text;
+    if (rounding == Rounding::nearest) {
+        text = index == 0 ? Decimal(value, includeNormalType ? 2 : 0) : Decimal((lower + BASE * value) / BASE, 2);
+    } else if (index == 0) {
+        const double hundredths = includeNormalType ? 100 : 1;
+        text = Bounded(value * hundredths, 1, hundredths, rounding);
+    } else {
+        // Hundredths of the unit, counted in the unit below.
+        bool rest = false;
+        for (int below = 0; below < index - 1; ++below) {
+            rest = rest || carried.units[below] > 0;
+        }
+        text = Bounded(lower + double{BASE} * value, 10, 100, rounding, rest);
+    }
     // What rounds up to a thousand reads as one of the next unit, as a thousand itself does.
     if (index < LAST && std::stod(text) >= BASE) {
         return "1" + Engine::EnumName(static_cast<UnitType>(index + 1));

@@ -11,6 +11,10 @@
 
 namespace Resource {
 
+/// How a text of an amount drops the digits that it leaves out. A balance reads `down` and a price `up`, so that a
+/// balance that reads as much as a price always pays it.
+enum class Rounding { nearest, down, up };
+
 /// An amount of money, health or damage, however large: a single-precision digit for each unit, in base 1000. Sums and
 /// differences are worked digit by digit; products and quotients use the top digits and are approximate. Whatever would
 /// pass ZZ piles up in ZZ, as far as a float reaches. No arithmetic allocates.
@@ -46,7 +50,7 @@ public:
     /// The amount measured in its largest unit; above the normal unit it comes out about 2e-7 too large.
     float ConvertFourBiggestUnit() const;
     /// "12", "1.25A", "3B". With `includeNormalType`, an amount below 1A keeps two decimals too.
-    std::string GetValueTextInNormal(bool includeNormalType = false) const;
+    std::string GetValueTextInNormal(bool includeNormalType = false, Rounding rounding = Rounding::nearest) const;
     /// 0.125 is "12.5%".
     std::string GetValueTextInPercent() const;
 

@@ -11,6 +11,7 @@
 namespace {
 
 using Resource::BigNumber;
+using Resource::Rounding;
 using Resource::Unit;
 using Resource::UnitType;
 using enum Resource::UnitType;
@@ -179,6 +180,62 @@ TEST(BigNumberTest, AnAmountReadsTheSameHoweverItsDigitsAreStored) {
     };
     for (const auto& [amount, expected] : cases) {
         EXPECT_EQ(amount.GetValueTextInNormal(), expected) << Digits(amount);
+    }
+}
+
+TEST(BigNumberTest, ABalanceReadsDownAndAPriceUp) {
+    struct Case {
+        BigNumber amount;
+        const char* down;
+        const char* up;
+    };
+    const Case cases[] = {
+        {Plain(553.6f), "553", "554"},
+        {Plain(554), "554", "554"},
+        {Plain(999.2f), "999", "1A"},
+        {Given({{normal, 290}, {A, 1}}), "1.29A", "1.29A"},
+        {Given({{normal, 234.5f}, {A, 1}}), "1.23A", "1.24A"},
+        {Given({{normal, 999.5f}, {A, 999}}), "999.99A", "1B"},
+        {Given({{normal, 5}, {A, 0}, {B, 3}}), "3B", "3.01B"},
+        {Given({{normal, 1}, {A, 230}, {B, 12}}), "12.23B", "12.24B"},
+        {BigNumber(BB, 120.5f), "120.5BB", "120.5BB"},
+    };
+    for (const auto& [amount, down, up] : cases) {
+        EXPECT_EQ(amount.GetValueTextInNormal(false, Rounding::down), down) << Digits(amount);
+        EXPECT_EQ(amount.GetValueTextInNormal(false, Rounding::up), up) << Digits(amount);
+    }
+    EXPECT_EQ(Plain(12.345f).GetValueTextInNormal(true, Rounding::down), "12.34");
+    EXPECT_EQ(Plain(12.341f).GetValueTextInNormal(true, Rounding::up), "12.35");
+}
+
+TEST(BigNumberTest, ABalanceThatReadsAsMuchAsAPriceCoversIt) {
+    const BigNumber prices[] = {
+        Plain(553.6f),
+        Plain(858),
+        Plain(999.7f),
+        Given({{normal, 0.4f}, {A, 1}}),
+        Given({{normal, 995}, {A, 12}}),
+        Given({{normal, 5}, {A, 0}, {B, 3}}),
+        Given({{normal, 999}, {A, 999}, {C, 7}}),
+        BigNumber(Q, 1.005f),
+        BigNumber(ZZ, 4.25f),
+    };
+    // Just under, at and just over each price, by a little and by a hundredth of its unit.
+    for (const BigNumber& price : prices) {
+        const float top = price.GetBiggestUnit().UnitValue;
+        const UnitType unit = price.GetBiggestUnit().UnitType;
+        const BigNumber steps[] = {Plain(0.01f), Plain(0.5f), BigNumber(unit, 0.01f), BigNumber(unit, top / 100)};
+        std::vector<BigNumber> balances{price};
+        for (const BigNumber& step : steps) {
+            balances.push_back(price - step);
+            balances.push_back(price + step);
+        }
+        const std::string cost = price.GetValueTextInNormal(false, Rounding::up);
+        for (const BigNumber& balance : balances) {
+            if (balance.GetValueTextInNormal(false, Rounding::down) == cost) {
+                EXPECT_GE(balance, price) << Digits(balance) << " against " << Digits(price);
+            }
+        }
     }
 }
 

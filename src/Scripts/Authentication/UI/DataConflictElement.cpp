@@ -32,7 +32,7 @@ void DataConflictElement::Bind(Engine::Fields& fields) {
 void DataConflictElement::InitData(const Resource::BigNumber& gem, int ageId, int questId, bool haveSaveTime,
                                    Engine::DateTime lastTimeSave) {
     using LocalizeService::GetLocalizedString;
-    gemTxt->SetText(gem.GetValueTextInNormal(false));
+    gemTxt->SetText(gem.GetValueTextInNormal(false, Resource::Rounding::down));
     ageTxt->SetText(GetLocalizedString(fmt::format(LocalizeConstant::AGE_NAME, ageId)));
     ageIcon->Sprite = LoadIconService::LoadAgeIcon(ageId);
     questIdTxt->SetText(fmt::format("{0} {1}", GetLocalizedString(LocalizeConstant::QUEST), questId));

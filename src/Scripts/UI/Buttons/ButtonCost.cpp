@@ -31,7 +31,8 @@ void ButtonCost::InitData(MoneyType moneyType, const Resource::BigNumber& cost) 
     _moneyType = moneyType;
     _cost = cost;
     SetIcon(moneyType);
-    costTxt->SetText(cost.GetValueTextInNormal());
+    // A price never reads less than it costs.
+    costTxt->SetText(cost.GetValueTextInNormal(false, Resource::Rounding::up));
     ReloadCost();
 }
 
