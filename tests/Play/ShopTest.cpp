@@ -263,6 +263,33 @@ TEST_F(ShopTest, TheBonusStaysWithinReachWhenTheSaleThatEarnedItIsSoldOut) {
     EXPECT_EQ(Gems(), before + 110);
 }
 
+TEST_F(ShopTest, ASaleTakenInItsDialogAndAClaimedBonusSaySo) {
+    AddSale("item_first_sale");
+    AddSale("shop_gold_buff_3");
+    Open();
+    Tap("modal_first_purchase/closeBtn");
+    Pause();
+    for (const std::string dialog : {"modal_item_first_sale", "modal_packs_sale"}) {
+        ASSERT_THAT(game->Modals(), ElementsAre(dialog));
+        EXPECT_FALSE(Shows(dialog + "/takenObj"));
+        Take(dialog + "/specialPackElement/purchaseBtn");
+        EXPECT_FALSE(Shows(dialog + "/specialPackElement"));
+        EXPECT_TRUE(Shows(dialog + "/takenObj"));
+        Inspect(dialog + "_taken");
+        Tap(dialog + "/closeBtn");
+        Pause();
+    }
+
+    Tap("firstPurchaseBtn");
+    Pause();
+    EXPECT_EQ(game->TextOf("modal_first_purchase/claimTxt"), "Claim");
+    Tap("modal_first_purchase/claimBtn");
+    Pause();
+    EXPECT_EQ(game->TextOf("modal_first_purchase/claimTxt"), "Claimed");
+    EXPECT_FALSE(game->CanTap("modal_first_purchase/claimBtn"));
+    Inspect("first_purchase_claimed");
+}
+
 TEST_F(ShopTest, PacksLeaveAtTheirLimitAndPerksOnceOwned) {
     AddPack("gems", "dungeon_key", Reward("money", "gem", 7), 2);
     AddPack("ads", "remove_ad", Reward("remove_ad"), -1);

@@ -5,6 +5,7 @@
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Text.h"
 #include "Scripts/Item/ItemService.h"
+#include "Scripts/Localize/LocalizeService.h"
 #include "Scripts/MessagePubSub/MessageExtension.h"
 #include "Scripts/Orvane/Service/UIService.h"
 #include "Scripts/Player/PlayerService.h"
@@ -22,6 +23,7 @@ void ModalFirstPurchase::Bind(Engine::Fields& fields) {
     fields.Add("desTxt", desTxt);
     fields.Add("moduleShowRewards", moduleShowRewards);
     fields.Add("claimBtn", claimBtn);
+    fields.Add("claimTxt", claimTxt);
     fields.Add("goToBtn", goToBtn);
 }
 
@@ -57,6 +59,9 @@ void ModalFirstPurchase::LoadButton() {
     goToBtn->Node().SetActive(!shop.IsHavePurchasedAnyProduct());
     claimBtn->Node().SetActive(shop.IsHavePurchasedAnyProduct());
     claimBtn->Interactable = !shop.IsFirstPurchaseReceived();
+    // A greyed button alone would not say why it no longer works.
+    claimTxt->SetText(LocalizeService::GetLocalizedString(shop.IsFirstPurchaseReceived() ? "first_purchase_claimed"
+                                                                                         : "first_purchase_claim"));
 }
 
 void ModalFirstPurchase::OnClickClaim() {

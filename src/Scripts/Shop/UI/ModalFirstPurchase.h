@@ -30,6 +30,7 @@ private:
     Engine::Ref<Engine::Text> desTxt;
     Engine::Ref<UI::ModuleShowItemRewards> moduleShowRewards;
     Engine::Ref<Engine::Button> claimBtn;
+    Engine::Ref<Engine::Text> claimTxt;
     Engine::Ref<Engine::Button> goToBtn;
 };
 

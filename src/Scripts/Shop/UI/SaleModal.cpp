@@ -9,11 +9,18 @@ namespace Shop {
 void SaleModal::Bind(Engine::Fields& fields) {
     Modal::Bind(fields);
     fields.Add("closeBtn", closeBtn);
+    fields.AddOptional("takenObj", takenObj);
 }
 
 void SaleModal::OnCreate() {
     Modal::OnCreate();
     closeBtn->OnClick.Add(this, &SaleModal::OnClickClose);
+}
+
+void SaleModal::ShowTaken(bool taken) {
+    if (takenObj) {
+        takenObj->SetActive(taken);
+    }
 }
 
 void SaleModal::OnClickClose() {

@@ -16,9 +16,13 @@ public:
 protected:
     void OnCreate() override;
     void OnClickClose();
+    /// Says that the sale has been taken, where its cards have left the dialog empty.
+    void ShowTaken(bool taken);
 
 private:
     Engine::Ref<Engine::Button> closeBtn;
+    /// In the dialogs that show sales.
+    Engine::Ref<Engine::SceneObject> takenObj;
 };
 
 }  // namespace Shop

@@ -25,6 +25,12 @@ void FirstSaleModal::LoadSpecialPack(SpecialPackType specialPackType) {
     if (const ShopSpecialPackCsv* pack = PlayerService::ShopService().Config().GetFirstSpecialPackOf(specialPackType)) {
         specialPackElement->InitData(*pack);
     }
+    ShowTaken(!specialPackElement->Node().IsActiveSelf());
+}
+
+void FirstSaleModal::OnSpecialPackPurchaseSuccess() {
+    specialPackElement->ReloadData();
+    ShowTaken(!specialPackElement->Node().IsActiveSelf());
 }
 
 Engine::Task<> ModalItemFirstSale::Initialize(Orvane::Args) {
@@ -63,6 +69,7 @@ void ModalPacksSale::LoadSpecialPacks() {
         card->OnSaleEnd.Remove(this);
         card->OnSaleEnd.Add(this, &ModalPacksSale::OnSaleEnd);
     }
+    ShowTaken(!_specialPacks.IsAnyShown());
 }
 
 void ModalPacksSale::OnSaleEnd() {

@@ -6,7 +6,8 @@
 // The dialogs that show special packs.
 namespace Shop {
 
-/// Shows the first special pack of one type. It stays open when that has been taken, and closes when its sale ends.
+/// Shows the first special pack of one type. It stays open when that has been taken, and says so, and closes when its
+/// sale ends.
 class FirstSaleModal : public SaleModal {
 public:
     void Bind(Engine::Fields& fields) override;
@@ -16,7 +17,7 @@ protected:
 
 private:
     void OnCreate() override;
-    void OnSpecialPackPurchaseSuccess() { specialPackElement->ReloadData(); }
+    void OnSpecialPackPurchaseSuccess();
 
     Engine::Ref<ShopSpecialPackBase> specialPackElement;
 };
