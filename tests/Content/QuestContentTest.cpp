@@ -37,7 +37,6 @@ FeatureType FeatureOf(const Quest::QuestData& quest) {
     case QuestType::enhance_food:
     case QuestType::enhance_health:
     case QuestType::evolve: return FeatureType::upgrades;
-    case QuestType::summon_character: return quest.targetId == 1 ? FeatureType::none : FeatureType::upgrades;
     case QuestType::clear_dungeon_gem: return FeatureType::gem_dungeon;
     case QuestType::clear_dungeon_boss: return FeatureType::boss_dungeon;
     case QuestType::clear_dungeon_x_times: return quest.targetId ? FeatureType::boss_dungeon : FeatureType::gem_dungeon;
@@ -97,6 +96,18 @@ TEST_F(QuestContentTest, LoopQuestsAskOnlyForWhatEveryBattleOffersAnew) {
         EXPECT_THAT(row.questData.questType,
                     testing::AnyOf(QuestType::kill_enemy, QuestType::enter_battle, QuestType::food_collect,
                                    QuestType::summon_character, QuestType::destroy_enemy_tower));
+    }
+}
+
+// Only the melee soldier is there from the start of every age: a quest for another could come right after an
+// evolution, before it has been bought, and the quest bar cannot lead to it.
+TEST_F(QuestContentTest, SoldierQuestsAskForTheSoldierThatEveryAgeBeginsWith) {
+    for (const auto* table : {&Quests().mainQuestMap, &Quests().mainQuestLoopMap}) {
+        for (const auto& [id, row] : *table) {
+            if (row.questData.questType == QuestType::summon_character) {
+                EXPECT_EQ(row.questData.targetId, CampaignConstant::DEFAULT_CHARACTER_SMALL_ID) << id;
+            }
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "Scripts/Campaign/CampaignService.h"
 #include "Scripts/Player/PlayerService.h"
 #include "Scripts/Tutorial/TutorialService.h"
+#include "Scripts/UI/TutorialHand.h"
 
 #include <algorithm>
 
@@ -48,9 +49,10 @@ std::optional<Purchase> Newcomer::PointedAt() {
         _finger.GoTo("screen_upgrades");
         _game.Wait(GLANCE);
         if (const auto* hand = _game.Find("screen_upgrades/tutorialHand")) {
+            // The finger rests wherever it hides no text, so only its target says what it points at.
+            const Engine::SceneObject* target = hand->GetComponent<UI::TutorialHand>()->Target();
             for (Purchase& choice : choices) {
-                if (const auto* button = _game.Find("screen_upgrades/" + choice.Button);
-                    button && button->WorldPosition() == hand->WorldPosition()) {
+                if (const auto* button = _game.Find("screen_upgrades/" + choice.Button); button && button == target) {
                     return std::move(choice);
                 }
             }
