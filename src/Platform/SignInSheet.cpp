@@ -13,6 +13,15 @@
 namespace Platform {
 namespace {
 
+/// An account name is made of the letters a to z (a capital stands for its small letter), digits, spaces and . _ - + @,
+/// as an e-mail address's name is: nothing that a label could read as markup, and no letter that looks like another.
+/// A name with an @ is the account's address as it stands.
+bool IsAccountCharacter(char32_t character) {
+    constexpr std::u32string_view OTHERS = U" ._-+@";
+    return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') ||
+           (character >= '0' && character <= '9') || OTHERS.find(character) != OTHERS.npos;
+}
+
 std::string AccountName(const std::string& typed) {
     std::string name = fmt::to_string(fmt::join(Engine::Split(typed), " "));
     std::ranges::transform(name, name.begin(), [](char c) -> char { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
@@ -25,6 +34,7 @@ Engine::Task<std::string> AskForName() {
     auto& input = sheet.Get<Engine::TextInput>("accountInput");
     auto& continueBtn = sheet.Get<Engine::Button>("continueBtn");
     continueBtn.Interactable = false;
+    input.Accepts = IsAccountCharacter;
     input.OnValueChanged.Add(&continueBtn, [&continueBtn](const std::string& typed) {
         continueBtn.Interactable = !AccountName(typed).empty();
     });

@@ -1,4 +1,5 @@
 #include "Engine/Ui/Button.h"
+#include "Engine/Ui/TextInput.h"
 #include "Platform/Value.h"
 #include "Scripts/Authentication/AuthService.h"
 #include "Scripts/Localize/LocalizeService.h"
@@ -352,6 +353,21 @@ TEST_F(CloudSaveTest, ABindingThatFailsSaysSoAndCanBeTriedAgain) {
     EXPECT_EQ(CloudGems(), FIRST_GEMS);
     TapAndWait("saveLoadOnlineBtn");
     EXPECT_THAT(game->Modals(), ElementsAre("modal_setting", "modal_data_conflict"));
+}
+
+TEST_F(CloudSaveTest, AnAccountNameTakesOnlyWhatANameMayAndSaysWhatItLeftOut) {
+    StartOn(data, FIRST_GEMS);
+    game->Tap("modal_save_load/bindingGoogleBtn");
+    const std::string note = "sign_in_sheet/accountInput/refusedNote";
+    EXPECT_FALSE(Shows(note));
+    game->Type("sign_in_sheet/accountInput", "<color=clear>Ada");
+    EXPECT_EQ(game->Require("sign_in_sheet/accountInput").GetComponent<Engine::TextInput>()->Value(), "colorclearAda");
+    EXPECT_TRUE(Shows(note));
+    Inspect("sign_in_refused");
+    game->Type("sign_in_sheet/accountInput", "Ada.Lovelace+1@example.org");
+    EXPECT_FALSE(Shows(note));
+    TapAndWait("sign_in_sheet/continueBtn");
+    EXPECT_EQ(Document("player_auth").At("google_account_binding").As<std::string>(), "ada.lovelace+1@example.org");
 }
 
 TEST_F(CloudSaveTest, AGuestNeverReachesTheCloudUntilAnAccountReplacesThem) {

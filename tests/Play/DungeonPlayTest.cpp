@@ -247,6 +247,20 @@ TEST_P(DungeonPlay, WithoutAKeyTheHubOffersTwoAdsThenTheShopUntilMidnight) {
     LoseKeys();
     WatchKeyAd();
 
+    // Two days back lies a day never given, which is given; back on this one nothing comes again, and meanwhile the
+    // countdown runs past the days given.
+    game->Skip(-2.0 * DAY);
+    game->Wait(2.5);
+    EXPECT_EQ(game->TextOf(Entry("keyRemain")), "2");
+    EXPECT_THAT(game->TextOf("timeRemain"), ::testing::HasSubstr("71:59"));
+    Inspect(Name() + "_hub_set_back");
+    LoseKeys();
+    game->Skip(2.0 * DAY);
+    game->Wait(2.5);
+    EXPECT_EQ(game->TextOf(Entry("keyRemain")), "0");
+    EXPECT_THAT(game->TextOf("timeRemain"), ::testing::HasSubstr("23:59"));
+    WatchKeyAd();
+
     Quit();
     options.Now += std::chrono::seconds{DAY};
     Start();

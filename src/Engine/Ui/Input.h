@@ -32,6 +32,8 @@ public:
 
     /// The input that receives the keyboard.
     Ref<TextInput> Focus;
+    /// A text input without a note of its own left out a character that was typed or pasted into it.
+    Event<> TextRefused;
 
 private:
     void HandleDown(Vec2 position);

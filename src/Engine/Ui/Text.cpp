@@ -22,6 +22,7 @@ void Text::Bind(Fields& fields) {
     fields.Add("size", Style.FontSize);
     fields.Add("minSize", Style.MinFontSize);
     fields.Add("wrap", Style.Wrap);
+    fields.Add("markup", Style.Markup);
     fields.Add("align", Style.Align);
     fields.Add("valign", Style.Vertical);
     fields.Add("fit", _fit);
@@ -84,7 +85,7 @@ void Text::Draw(Painter& painter, const DrawState& outer) const {
     const float unitsPerPixel = layout.FontSize / static_cast<float>(pixels);
     const auto drawGlyphs = [&](int outline) {
         for (const auto& character : layout.Characters) {
-            if (character.Code > ' ') {
+            if (character.Code > ' ' && character.Index < HiddenFrom) {
                 const Region region = painter.Pages().Glyph(character.Code, pixels, outline);
                 const Vec2 pen = character.Position - Vec2{0, TextLayout::BASELINE * layout.FontSize};
                 const Rect box{pen + Vec2{region.Box.Min.x, -region.Box.Max.y} * unitsPerPixel,

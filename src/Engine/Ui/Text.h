@@ -29,6 +29,9 @@ public:
     bool Outlined = true;
     Engine::Color OutlineColor{0.169f, 0.129f, 0.251f};
     bool RaycastTarget = false;
+    /// The characters from this byte of the text on keep their place but are not drawn, such as the caret of an input
+    /// between its blinks.
+    std::size_t HiddenFrom = std::string::npos;
 
 private:
     void OnCreate() override;

@@ -13,8 +13,16 @@ void TextInput::Bind(Fields& fields) {
     Control::Bind(fields);
     fields.Add("label", label);
     fields.AddOptional("placeholder", placeholder);
+    fields.AddOptional("refusedNote", refusedNote);
     fields.Add("maxLength", _maxLength);
     fields.Add("text", _value);
+}
+
+void TextInput::OnCreate() {
+    label->Style.Markup = false;
+    if (refusedNote) {
+        refusedNote->SetActive(false);
+    }
 }
 
 void TextInput::OnPointerClick(const PointerEvent&) {
@@ -24,21 +32,38 @@ void TextInput::OnPointerClick(const PointerEvent&) {
 void TextInput::SetText(std::string text) {
     if (text != _value) {
         _value = std::move(text);
+        if (refusedNote) {
+            refusedNote->SetActive(false);
+        }
         OnValueChanged.Invoke(_value);
     }
 }
 
 void TextInput::OnText(std::string_view typed) {
     std::string text = _value;
+    bool isRefused = false;
     for (std::size_t at = 0; at < typed.size();) {
         const std::size_t start = at;
         const char32_t code = NextCharacter(typed, at);
         const bool malformed = code == '?' && typed[start] != '?';
-        if (!malformed && IsTypable(code) && std::cmp_less_equal(text.size() + at - start, _maxLength)) {
+        if (malformed || !IsTypable(code)) {
+            isRefused = true;
+        } else if (std::cmp_less_equal(text.size() + at - start, _maxLength)) {
             text += typed.substr(start, at - start);
         }
     }
     SetText(std::move(text));
+    if (isRefused) {
+        TellRefused();
+    }
+}
+
+void TextInput::TellRefused() {
+    if (refusedNote) {
+        refusedNote->SetActive(true);
+    } else {
+        App().Input().TextRefused.Invoke();
+    }
 }
 
 void TextInput::OnKey(Key key) {
@@ -55,8 +80,8 @@ void TextInput::OnKey(Key key) {
     }
 }
 
-bool TextInput::IsTypable(char32_t character) {
-    return !IsControlOrFormat(character) && App().Rasterizer().HasGlyph(character);
+bool TextInput::IsTypable(char32_t character) const {
+    return !IsControlOrFormat(character) && App().Rasterizer().HasGlyph(character) && (!Accepts || Accepts(character));
 }
 
 std::string TextInput::FittingEnd() const {
@@ -75,7 +100,9 @@ void TextInput::Update() {
     }
     const bool focused = App().Input().Focus == this;
     const bool caretShows = std::fmod(App().Time().RealTime(), 1.0) < 0.6;
-    label->SetText(!focused ? _shown : _shown + (caretShows ? "|" : "<color=clear>|</color>"));
+    // The caret keeps its place between blinks, so that a text that only just fits does not change its size.
+    label->SetText(focused ? _shown + "|" : _shown);
+    label->HiddenFrom = focused && !caretShows ? _shown.size() : std::string::npos;
     if (placeholder) {
         placeholder->SetActive(_value.empty() && !focused);
     }

@@ -9,18 +9,18 @@
 namespace Engine {
 namespace {
 
-/// Calls `visit(code, start, end, tint)` for each character outside the tags.
+/// Calls `visit(code, start, end, tint)` for each character outside the tags; without markup, for every character.
 template <class Visitor>
-void ForEachCharacter(std::string_view text, Visitor visit) {
+void ForEachCharacter(std::string_view text, bool markup, Visitor visit) {
     constexpr std::string_view OPEN = "<color=";
     constexpr std::string_view CLOSE = "</color>";
     std::vector<std::optional<Color>> tints{std::nullopt};
     for (std::size_t at = 0; at < text.size();) {
         const std::string_view rest = text.substr(at);
-        if (const auto end = rest.starts_with(OPEN) ? rest.find('>') : rest.npos; end != rest.npos) {
+        if (const auto end = markup && rest.starts_with(OPEN) ? rest.find('>') : rest.npos; end != rest.npos) {
             tints.push_back(Color::Parse(rest.substr(OPEN.size(), end - OPEN.size())));
             at += end + 1;
-        } else if (rest.starts_with(CLOSE) && tints.size() > 1) {
+        } else if (markup && rest.starts_with(CLOSE) && tints.size() > 1) {
             tints.pop_back();
             at += CLOSE.size();
         } else {
@@ -35,14 +35,15 @@ void ForEachCharacter(std::string_view text, Visitor visit) {
 
 std::string TextLayout::PlainText(std::string_view text) {
     std::string plain;
-    ForEachCharacter(
-        text, [&](char32_t, std::size_t start, std::size_t end, auto) { plain += text.substr(start, end - start); });
+    ForEachCharacter(text, true, [&](char32_t, std::size_t start, std::size_t end, auto) {
+        plain += text.substr(start, end - start);
+    });
     return plain;
 }
 
 TextLayout::TextLayout(std::string_view text, const Style& style, const Rect& rect, Rasterizer& font) {
     std::vector<float> advances;
-    ForEachCharacter(text, [&](char32_t code, std::size_t start, std::size_t, std::optional<Color> tint) {
+    ForEachCharacter(text, style.Markup, [&](char32_t code, std::size_t start, std::size_t, std::optional<Color> tint) {
         if (!Characters.empty()) {
             advances.back() += font.Kerning(Characters.back().Code, code);
         }

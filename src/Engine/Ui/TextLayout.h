@@ -15,7 +15,8 @@ class Rasterizer;
 enum class HorizontalAlign { left, center, right };
 enum class VerticalAlign { top, middle, bottom };
 
-/// Where each character of a text stands in a rectangle. The text may hold "\n" and <color=#rrggbb>...</color>.
+/// Where each character of a text stands in a rectangle. The text may hold "\n" and, unless its style says that it is
+/// literal, <color=#rrggbb>...</color>.
 struct TextLayout {
     static constexpr float LINE_HEIGHT = 1.2f;
     /// From the top of a line to its baseline, chosen so that capitals sit in the middle of the line.
@@ -28,6 +29,9 @@ struct TextLayout {
         bool Wrap = false;
         HorizontalAlign Align = HorizontalAlign::center;
         VerticalAlign Vertical = VerticalAlign::middle;
+        /// Whether colour tags are read as such. A text that a player typed is literal: all of it is drawn as it
+        /// stands.
+        bool Markup = true;
         bool operator==(const Style&) const = default;
     };
     struct Character {

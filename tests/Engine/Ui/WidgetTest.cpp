@@ -10,6 +10,8 @@
 #include "Engine/Ui/Toggle.h"
 #include "Support/StageTest.h"
 
+#include <set>
+
 namespace {
 
 using namespace Engine;
@@ -47,6 +49,9 @@ constexpr const char* GALLERY = R"(<Object>
       <Object anchor="stretch" margin="6"><Image sprite="ui/bar_fill" color="#ffc933" fill="0.6"/></Object></Object>
     <Object name="line" anchor="bottom-left" pivot="0" pos="40 560" size="440 110"><Image sprite="ui/input"/><TextInput/>
       <Object name="label" anchor="stretch" margin="24"><Text align="left" minSize="40" color="#2b2140" outline="false"/></Object></Object>
+    <Object name="noted" anchor="bottom-left" pivot="0" pos="560 720" size="440 110"><Image sprite="ui/input"/><TextInput/>
+      <Object name="label" anchor="stretch" margin="24"><Text align="left" color="#2b2140" outline="false"/></Object>
+      <Object name="refusedNote" anchor="bottom" pivot="0.5 1" pos="0 -6" size="440 40"><Text text="Digits only" size="34"/></Object></Object>
     <Object name="scroll" anchor="bottom-left" pivot="0" pos="40 200" size="440 300"><Image solid="true" color="#43386b"/><RectMask/><ScrollView/>
       <Object name="content" anchor="wide-top" pivot="0.5 1"><ColumnLayout fit="true" spacing="10"/>
         <Include template="row" name="row" text="1"/><Include template="row" name="row" text="2"/>
@@ -160,6 +165,45 @@ TEST_F(WidgetTest, AnInputRefusesWhatTheFontCannotDrawAndWhatSteersTextUnseen) {
     }
     stage->Type("line", "\u00e9 \u00df");
     EXPECT_EQ(Get<TextInput>("line").Value(), "\u00e9 \u00df");
+}
+
+TEST_F(WidgetTest, AnInputSaysWhatItLeftOutUnderItsFieldOrToWhoeverListens) {
+    Engine::Object listener;
+    int told = 0;
+    App().Input().TextRefused.Add(&listener, [&] { ++told; });
+    stage->Type("line", "a\u4e2db");
+    stage->Type("line", "abc");
+    EXPECT_EQ(told, 1);
+
+    auto& noted = Get<TextInput>("noted");
+    noted.Accepts = [](char32_t character) { return character >= '0' && character <= '9'; };
+    EXPECT_EQ(stage->Find("noted/refusedNote"), nullptr);
+    stage->Type("noted", "12<b>3");
+    EXPECT_EQ(noted.Value(), "123");
+    EXPECT_NE(stage->Find("noted/refusedNote"), nullptr);
+    stage->Type("noted", "4");
+    EXPECT_EQ(stage->Find("noted/refusedNote"), nullptr);
+    EXPECT_EQ(told, 1);
+}
+
+TEST_F(WidgetTest, AnInputDrawsWhatWasTypedAsItStandsWithItsCaret) {
+    const std::string typed = "<color=clear>ab";
+    stage->Type("line", typed);
+    stage->Tap("line");
+    const Text& label = Get<Text>("line/label");
+    std::set<std::size_t> hidden;
+    for (int frame = 0; frame < 60; ++frame) {
+        stage->RunFrames(1);
+        std::string drawn;
+        for (const auto& character : label.CurrentLayout().Characters) {
+            EXPECT_EQ(character.Tint, std::nullopt);
+            drawn += label.Value().substr(character.Index, 1);
+        }
+        EXPECT_EQ(drawn, typed + "|");
+        hidden.insert(label.HiddenFrom);
+    }
+    // The caret blinks: it keeps its place, and only it goes.
+    EXPECT_THAT(hidden, ElementsAre(typed.size(), std::string::npos));
 }
 
 TEST_F(WidgetTest, ALongInputShowsTheEndThatIsBeingTypedInsideItsField) {

@@ -2,11 +2,14 @@
 
 #include "Engine/Assets/Atlas.h"
 #include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/Input.h"
 #include "Scripts/LoadResource/LoadResourceService.h"
+#include "Scripts/Localize/LocalizeService.h"
 #include "Scripts/Orvane/Runtime/Core/Activities/ActivityContainer.h"
 #include "Scripts/Orvane/Runtime/Core/Modals/ModalContainer.h"
 #include "Scripts/Orvane/Runtime/Core/Screens/ScreenContainer.h"
 #include "Scripts/Orvane/Service/UIConstant.h"
+#include "Scripts/Orvane/Service/UIService.h"
 
 namespace UI {
 
@@ -29,10 +32,13 @@ void UIController::OnStart() {
 
 void UIController::OnEnable() {
     Engine::App().Assets().AtlasRequested.Add(this, &UIController::RequestAtlas);
+    Engine::App().Input().TextRefused.Add(
+        this, [] { UIService::ShowToastNotification(LocalizeService::GetLocalizedString("input_refused")); });
 }
 
 void UIController::OnDisable() {
     Engine::App().Assets().AtlasRequested.Remove(this);
+    Engine::App().Input().TextRefused.Remove(this);
 }
 
 void UIController::RequestAtlas(const std::string& tag,
