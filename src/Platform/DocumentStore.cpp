@@ -12,7 +12,14 @@
 namespace Platform {
 namespace {
 
-constexpr int BUSY_TIMEOUT_MS = 2000;
+/// How long a store that another process holds is tried again, frame after frame, before the request fails.
+constexpr double LOCKED_SECONDS = 2;
+
+/// Another process holds the store; a later frame may find it free.
+class Locked : public ServiceError {
+public:
+    using ServiceError::ServiceError;
+};
 
 /// An open database. Closing it rolls back a transaction that was not committed.
 class Database {
@@ -22,7 +29,6 @@ public:
         const int status = sqlite3_open_v2(file.c_str(), &handle, flags, nullptr);
         _handle.reset(handle);
         Check(status);
-        sqlite3_busy_timeout(handle, BUSY_TIMEOUT_MS);
     }
 
     /// Runs one statement, and gives the first column of its first row when it has one.
@@ -43,6 +49,10 @@ public:
 
 private:
     void Check(int status) const {
+        // Never waiting for a lock, which would hold the frame.
+        if (status == SQLITE_BUSY || status == SQLITE_LOCKED) {
+            throw Locked(sqlite3_errmsg(_handle.get()));
+        }
         if (status != SQLITE_OK && status != SQLITE_DONE) {
             throw ServiceError(sqlite3_errmsg(_handle.get()));
         }
@@ -100,10 +110,21 @@ Engine::Task<> DocumentStore::ServeNextFrame(bool writes) {
     co_await Engine::NextFrame();
     Batch batch = std::exchange(writes ? _writes : _reads, {});
     std::exception_ptr failure;
-    try {
-        writes ? Write(batch) : Read(batch);
-    } catch (const std::exception&) {
-        failure = std::current_exception();
+    const double givingUp = Engine::App().Time().RealTime() + LOCKED_SECONDS;
+    for (bool isDone = false; !isDone;) {
+        isDone = true;
+        try {
+            writes ? Write(batch) : Read(batch);
+        } catch (const Locked&) {
+            failure = std::current_exception();
+            isDone = Engine::App().Time().RealTime() >= givingUp;
+        } catch (const std::exception&) {
+            failure = std::current_exception();
+        }
+        if (!isDone) {
+            failure = nullptr;
+            co_await Engine::NextFrame();
+        }
     }
     for (const Request& request : batch) {
         failure ? request.Answer.SetException(failure) : request.Answer.SetResult(request.Body);

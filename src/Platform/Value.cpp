@@ -79,39 +79,85 @@ struct Writer {
     }
 };
 
-Value Read(const Json& json) {
-    if (json.is_boolean()) {
-        return json.get<bool>();
+/// Builds the values as the parser meets them, so that reading stays linear in the size of the text however many
+/// entries a map has.
+class Builder : public nlohmann::json_sax<Json> {
+public:
+    bool null() override { return Add({}); }
+    bool boolean(bool value) override { return Add(value); }
+    bool number_integer(std::int64_t value) override { return Add(value); }
+    bool number_unsigned(std::uint64_t value) override {
+        return value > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
+                   ? Add(static_cast<double>(value))
+                   : Add(static_cast<std::int64_t>(value));
     }
-    if (json.is_number_unsigned() && json.get<std::uint64_t>() > std::numeric_limits<std::int64_t>::max()) {
-        return json.get<double>();
+    bool number_float(double value, const std::string&) override { return Add(value); }
+    bool string(std::string& value) override { return Add(std::move(value)); }
+    bool binary(Json::binary_t&) override { throw ConversionError("the data holds binary values"); }
+
+    bool start_object(std::size_t) override {
+        Enter();
+        _open.back().IsMap = true;
+        return true;
     }
-    if (json.is_number()) {
-        return json.is_number_integer() ? Value{json.get<std::int64_t>()} : Value{json.get<double>()};
+    bool key(std::string& name) override {
+        _open.back().Key = std::move(name);
+        return true;
     }
-    if (json.is_string()) {
-        return json.get<std::string>();
-    }
-    if (json.is_array()) {
-        ValueList list;
-        std::ranges::transform(json, std::back_inserter(list), Read);
-        return list;
-    }
-    if (json.is_null()) {
-        return {};
-    }
-    if (const auto stamp = json.find(std::string{TIMESTAMP}); stamp != json.end()) {
-        if (const auto time = Engine::ParseDateTime(stamp->get<std::string>())) {
-            return *time;
+    bool end_object() override {
+        std::vector<ValueMap::Entry> entries = std::move(_open.back().Entries);
+        _open.pop_back();
+        const auto stamp = std::ranges::find(entries, TIMESTAMP, &ValueMap::Entry::first);
+        if (stamp == entries.end()) {
+            return Add(ValueMap::FromEntries(std::move(entries)));
         }
-        throw ConversionError("a timestamp is malformed");
+        const auto* text = stamp->second.Find<std::string>();
+        const auto time = text ? Engine::ParseDateTime(*text) : std::nullopt;
+        return time ? Add(*time) : throw ConversionError("a timestamp is malformed");
     }
-    ValueMap map;
-    for (const auto& [name, value] : json.items()) {
-        map.Set(name, Read(value));
+    bool start_array(std::size_t) override {
+        Enter();
+        return true;
     }
-    return map;
-}
+    bool end_array() override {
+        ValueList list = std::move(_open.back().List);
+        _open.pop_back();
+        return Add(std::move(list));
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
+        throw ConversionError(error.what());
+    }
+
+    Value Result;
+
+private:
+    struct Container {
+        bool IsMap = false;
+        std::string Key;
+        std::vector<ValueMap::Entry> Entries;
+        ValueList List;
+    };
+
+    void Enter() {
+        if (_open.size() >= DEEPEST_NESTING) {
+            throw ConversionError("the data is nested too deeply");
+        }
+        _open.emplace_back();
+    }
+
+    bool Add(Value value) {
+        if (_open.empty()) {
+            Result = std::move(value);
+        } else if (_open.back().IsMap) {
+            _open.back().Entries.emplace_back(std::move(_open.back().Key), std::move(value));
+        } else {
+            _open.back().List.push_back(std::move(value));
+        }
+        return true;
+    }
+
+    std::vector<Container> _open;
+};
 
 }  // namespace
 
@@ -123,14 +169,36 @@ const Value& ValueMap::At(std::string_view name) const {
     return value ? *value : throw ConversionError(fmt::format("{} is missing", name));
 }
 
+ValueMap ValueMap::FromEntries(std::vector<Entry> entries) {
+    ValueMap map;
+    map._entries.reserve(entries.size());
+    // A name that comes twice keeps its first place and its last value, as setting it twice would.
+    for (Entry& entry : entries) {
+        map.Set(entry.first, std::move(entry.second));
+    }
+    return map;
+}
+
+std::size_t ValueMap::IndexOf(std::string_view name) const {
+    if (_entries.size() < INDEXED_SIZE) {
+        const auto found = std::ranges::find(_entries, name, &Entry::first);
+        return static_cast<std::size_t>(found - _entries.begin());
+    }
+    for (; _indexed < _entries.size(); ++_indexed) {
+        _index.try_emplace(_entries[_indexed].first, _indexed);
+    }
+    const auto found = _index.find(name);
+    return found == _index.end() ? _entries.size() : found->second;
+}
+
 const Value* ValueMap::Find(std::string_view name) const {
-    const auto found = std::ranges::find(_entries, name, &Entry::first);
-    return found == _entries.end() ? nullptr : &found->second;
+    const std::size_t index = IndexOf(name);
+    return index == _entries.size() ? nullptr : &_entries[index].second;
 }
 
 void ValueMap::Set(std::string_view name, Value value) {
-    if (const auto found = std::ranges::find(_entries, name, &Entry::first); found != _entries.end()) {
-        found->second = std::move(value);
+    if (const std::size_t index = IndexOf(name); index != _entries.size()) {
+        _entries[index].second = std::move(value);
     } else {
         _entries.emplace_back(name, std::move(value));
     }
@@ -138,6 +206,8 @@ void ValueMap::Set(std::string_view name, Value value) {
 
 void ValueMap::Erase(std::string_view name) {
     std::erase_if(_entries, [name](const Entry& entry) { return entry.first == name; });
+    _index.clear();
+    _indexed = 0;
 }
 
 bool ValueMap::operator==(const ValueMap& other) const {
@@ -157,14 +227,13 @@ std::string ValueMap::ToJsonLine() const {
 }
 
 ValueMap ValueMap::FromJson(std::string_view text) {
-    const auto limitNesting = [](int depth, Json::parse_event_t, Json&) {
-        return depth <= DEEPEST_NESTING ? true : throw ConversionError("the data is nested too deeply");
-    };
+    Builder builder;
     try {
-        return Read(Json::parse(text, limitNesting)).As<ValueMap>();
+        Json::sax_parse(text, &builder);
     } catch (const Json::exception& error) {
         throw ConversionError(error.what());
     }
+    return builder.Result.As<ValueMap>();
 }
 
 void Value::ThrowWrongKind(std::size_t wanted) const {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -21,6 +22,12 @@ public:
 
 class Value;
 using ValueList = std::vector<Value>;
+
+/// Lets a map keyed by text be searched with a view.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
 
 /// Named values in the order in which they were set: a save file, a cloud document or a record inside either.
 class ValueMap {
@@ -44,11 +51,21 @@ public:
     std::string ToJson() const;
     /// The same on one line.
     std::string ToJsonLine() const;
-    /// Throws ConversionError.
+    /// Throws ConversionError. Takes time in proportion to the text, however many entries a map has.
     static ValueMap FromJson(std::string_view text);
+    static ValueMap FromEntries(std::vector<Entry> entries);
 
 private:
+    /// From this size on, names are looked up through an index rather than one by one.
+    static constexpr std::size_t INDEXED_SIZE = 32;
+
+    /// The size of the entries when the name is absent.
+    std::size_t IndexOf(std::string_view name) const;
+
     std::vector<Entry> _entries;
+    /// The place of each name, for the entries that it covers so far.
+    mutable std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> _index;
+    mutable std::size_t _indexed = 0;
 };
 
 /// One stored value, of the kinds that both the device and the cloud know.

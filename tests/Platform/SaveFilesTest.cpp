@@ -5,6 +5,10 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
+#include <fstream>
+#include <functional>
 #include <map>
 
 namespace {
@@ -75,7 +79,15 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"a.json", "new a"}, {"b.json", "new b"}}},
         Interrupted{"InALaterWriteThatAPowerCutBroughtTheJournalBackFor",
                     {{"a.json", "new a"}, {"b.json", "new b"}, {"b.json.tmp", "newer"}, {JOURNAL, WHOLE_JOURNAL}},
-                    {{"a.json", "new a"}, {"b.json", "new b"}}}),
+                    {{"a.json", "new a"}, {"b.json", "new b"}}},
+        // A commit failed once its journal was written, and its retry was cut off while it wrote newer drafts.
+        Interrupted{"WhileTheRetryOfAFailedCommitWritesItsDrafts",
+                    {{"a.json", "old a"},
+                     {"b.json", "old b"},
+                     {"a.json.tmp", "newer a"},
+                     {"b.json.tmp", "new b"},
+                     {JOURNAL, WHOLE_JOURNAL}},
+                    {{"a.json", "old a"}, {"b.json", "old b"}}}),
     [](const auto& info) { return info.param.Moment; });
 
 TEST(SaveFilesTest, ACommitReplacesEveryFileAndLeavesNothingElse) {
@@ -93,21 +105,37 @@ TEST(SaveFilesTest, AFolderSyncThatFailsBeforeTheRenamesFailsTheCommitAndAfterTh
     SaveFiles files(folder.Path());
     const SaveFiles::Draft drafts[] = {{"a.json", "new a"}, {"b.json", "new b"}};
 
-    files.Faults.FailingSyncs = 1;
+    files.Faults()->FailingSyncs = 1;
     EXPECT_THROW(files.Commit(drafts), std::system_error);
     EXPECT_EQ(folder.Read("a.json"), "old a");
     EXPECT_FALSE(exists(folder.Path() / JOURNAL)) << "the next start must not finish a commit that failed";
 
-    files.Faults.FailingSyncs = 1;
-    files.Write("a.json", "new a");
+    files.Faults()->FailingSyncs = 1;
+    files.Commit({drafts, 1});
     EXPECT_EQ(folder.Read("a.json"), "new a");
     EXPECT_TRUE(files.IsSyncOwed());
     files.SyncOwed();
     EXPECT_FALSE(files.IsSyncOwed());
 
-    files.Faults.FailingSyncs = 1;
+    files.Faults()->FailingSyncs = 1;
     EXPECT_EQ(files.SetAside("a.json"), "a.json.damaged-1");
     EXPECT_TRUE(files.IsSyncOwed());
+}
+
+TEST(SaveFilesTest, ACommitWhoseJournalCannotBeSyncedLeavesNoJournalForTheNextStart) {
+    const Testing::TempFolder folder;
+    folder.Write("a.json", "old a");
+    folder.Write("b.json", "old b");
+    {
+        SaveFiles files(folder.Path(), {.Unsyncable = {JOURNAL}});
+        const SaveFiles::Draft drafts[] = {{"a.json", "new a"}, {"b.json", "new b"}};
+        EXPECT_THROW(files.Commit(drafts), std::system_error);
+        EXPECT_FALSE(exists(folder.Path() / JOURNAL));
+        // Killed while it writes the drafts again.
+        folder.Write("a.json.tmp", "newer a");
+    }
+    const SaveFiles start(folder.Path());
+    EXPECT_EQ(Contents(folder), (Files{{"a.json", "old a"}, {"b.json", "old b"}}));
 }
 
 TEST(SaveFilesTest, AFileThatCannotBeReadStopsTheStartAndSaysWhichAndWhy) {
@@ -124,6 +152,54 @@ TEST(SaveFilesTest, AFileThatCannotBeReadStopsTheStartAndSaysWhichAndWhy) {
     }
     EXPECT_EQ(Contents(folder), (Files{{"player_money.json", "{}"}}));
 }
+
+/// Something in a file's place that holds no file's content, and whether the start itself moves it away.
+struct OddFile {
+    const char* Kind;
+    const char* Name;
+    std::function<void(const std::filesystem::path&)> Make;
+    bool IsSetAsideAtStart = false;
+};
+
+class OddFiles : public testing::TestWithParam<OddFile> {};
+
+TEST_P(OddFiles, AreNeverReadButSetAside) {
+    const Testing::TempFolder folder;
+    GetParam().Make(folder.Path() / GetParam().Name);
+    SaveFiles files(folder.Path());
+    const std::string refuge = GetParam().Name + std::string{".damaged-1"};
+    if (!GetParam().IsSetAsideAtStart) {
+        EXPECT_THROW(files.Read(GetParam().Name), SaveFiles::Damaged);
+        EXPECT_EQ(files.SetAside(GetParam().Name), refuge);
+    }
+    EXPECT_TRUE(exists(symlink_status(folder.Path() / refuge)));
+    EXPECT_FALSE(exists(symlink_status(folder.Path() / GetParam().Name)));
+}
+
+void MakeFolder(const std::filesystem::path& path) {
+    create_directories(path / "inside");
+}
+
+void MakePipe(const std::filesystem::path& path) {
+    ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, OddFiles,
+                         testing::Values(OddFile{"APipe", "a.json", MakePipe},
+                                         OddFile{"ALinkToZeros", "a.json",
+                                                 [](const auto& path) { create_symlink("/dev/zero", path); }},
+                                         OddFile{"ALinkToRandomBytes", "a.json",
+                                                 [](const auto& path) { create_symlink("/dev/urandom", path); }},
+                                         OddFile{"AFolder", "a.json", MakeFolder},
+                                         OddFile{"AFileFarLargerThanAnySave", "a.json",
+                                                 [](const auto& path) {
+                                                     std::ofstream{path};
+                                                     resize_file(path, SaveFiles::LARGEST_FILE + 1);
+                                                 }},
+                                         OddFile{"AFolderOfDrafts", "a.json.tmp", MakeFolder, true},
+                                         OddFile{"APipeOfADraft", "a.json.tmp", MakePipe, true},
+                                         OddFile{"AFolderOfTheJournal", "saves.journal", MakeFolder, true}),
+                         [](const auto& info) { return info.param.Kind; });
 
 TEST(SaveFilesTest, ALinkToNothingIsDamaged) {
     const Testing::TempFolder folder;

@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"UnknownState", "device player_main_quest", "/QuestState = \"unknown\"", true},
                     Case{"UnknownItem", "device player_item", "/Id = 77", false},
                     Case{"CutOffDocument", "cloud player_shop", "is cut off", true},
-                    Case{"UnknownPetInTheCloud", "cloud player_pet", "equipping_id = 77", false}),
+                    Case{"UnknownPetInTheCloud", "cloud player_pet", "equipping_id = 77", true}),
     [](const auto& info) { return info.param.Name; });
 
 }  // namespace

@@ -104,14 +104,14 @@ void SwitchNetwork(std::string_view state) {
 void SwitchFault(std::string_view name) {
     using enum Platform::CloudFault;
     Platform::Faults& faults = App().Instance<Platform::Faults>();
-    Platform::DiskFaults& disk = App().FindInstance<Platform::SaveFiles>()->Faults;
+    auto disk = App().FindInstance<Platform::SaveFiles>()->Faults().Lock();
     if (name == "cloud-read" || name == "cloud-write") {
         faults.Cloud = name == "cloud-read" ? read : write;
     } else if (name == "disk-write") {
-        disk.IsFull = true;
+        disk->IsFull = true;
     } else if (name == "none") {
         faults = {};
-        disk = {};
+        *disk = {};
     } else {
         throw Failure(fmt::format("cloud-read, cloud-write, disk-write or none can fail, not {}", name));
     }

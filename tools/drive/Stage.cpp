@@ -8,9 +8,12 @@
 #include "Engine/Ui/Input.h"
 #include "Engine/Ui/ScrollView.h"
 #include "Engine/Ui/Text.h"
+#include "Platform/SaveFiles.h"
 #include "drive/ObjectPath.h"
 
 #include <fmt/format.h>
+
+#include <chrono>
 
 // The graphics driver behind screenshots keeps memory until the process ends, in libraries that are unloaded by the
 // time leaks are counted. Its allocations are therefore left out of the count.
@@ -105,10 +108,22 @@ Stage::~Stage() {
 void Stage::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
         _elapsed += 1.0 / 60;
-        _application.RunFrame(FRAME);
+        Step(FRAME);
         if (AfterFrame) {
             AfterFrame();
         }
+    }
+}
+
+void Stage::Step(float seconds) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    _application.RunFrame(seconds);
+    const Clock::duration frame = Clock::now() - start;
+    _longestFrame = std::max(_longestFrame, std::chrono::duration<double, std::milli>(frame).count());
+    if (const auto* files = _application.FindInstance<Platform::SaveFiles>()) {
+        files->WaitUntilIdle(IsPacedByRealTime ? std::max(0.0, seconds - std::chrono::duration<double>(frame).count())
+                                               : Platform::SaveFiles::CLOSING_SECONDS);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -46,6 +47,12 @@ public:
 
     /// The wall clock moves with the frames.
     void RunFrames(int count);
+    /// One frame of `seconds`, which moves no clock but the game's. The writer of the data folder then gets the time
+    /// that it needs for what the frame saved, as it would from frames of real length; with `IsPacedByRealTime`, only
+    /// the rest of the frame's length.
+    void Step(float seconds);
+    /// The longest frame of logic since the last call, in milliseconds of this machine's time, for the benchmarks.
+    double TakeLongestFrame() { return std::exchange(_longestFrame, 0); }
     void Wait(double seconds);
     /// Moves only the wall clock.
     void Skip(double seconds) { _elapsed += seconds; }
@@ -80,6 +87,7 @@ public:
 
     /// Called after every frame, for checks that must watch the whole run.
     std::function<void()> AfterFrame;
+    bool IsPacedByRealTime = false;
 
     /// The keys of the latest sounds played, oldest first.
     std::deque<std::string> Sounds;
@@ -95,6 +103,7 @@ private:
     void OpenUrl(const std::string& url) override { OpenedUrls.push_back(url); }
 
     double _elapsed = 0;
+    double _longestFrame = 0;
     Engine::HostRasterizer _rasterizer;
     std::unique_ptr<Engine::Window> _window;
     Engine::Application _application;

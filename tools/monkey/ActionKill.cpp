@@ -73,6 +73,7 @@ void Prepare(const Drive::Options& late, const fs::path& pristine) {
 int Act(const Action& action, const Drive::Options& options, const Places& places, bool notesAfter) {
     Tester tester(options);
     tester.Start();
+    Engine::App().FindInstance<Platform::SaveFiles>()->Faults()->IsSlow = action.IsOnSlowDisk;
     tester.ReturnToMainMenu();
     const auto settled = [&](const char* modal) {
         return tester.Game().Find(modal) && !tester.Game().IsInTransition();
@@ -178,8 +179,8 @@ int KillInAction(const Action& action, int count, int seed, const fs::path& fold
             fmt::print("\n");
         }
     }
-    fmt::print("{} kills within {} us of the tap in {}: {} left the old state, {} the new, {} failed\n", count,
-               action.Window, action.Name, old, changed, failures);
+    fmt::print("{} kills within {} us of the tap in {}{}: {} left the old state, {} the new, {} failed\n", count,
+               action.Window, action.Name, action.IsOnSlowDisk ? " on a slow disk" : "", old, changed, failures);
     return failures;
 }
 

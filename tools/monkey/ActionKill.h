@@ -11,6 +11,8 @@ struct Action {
     std::string Name;
     /// The kills come at random moments in this many microseconds after the tap.
     int Window = 5000;
+    /// Every sync of the data folder takes 40 ms, so that kills come in the middle of commits.
+    bool IsOnSlowDisk = false;
 };
 
 /// Kills the game `count` times, each soon after the same tap from the same save. After each, a start must find every

@@ -114,7 +114,7 @@ void Tester::WaitUntil(std::string_view what, const std::function<bool()>& condi
 void Tester::Idle(double seconds) {
     for (long frame = std::lround(seconds / LONGEST_FRAME); frame > 0; --frame) {
         _game->Skip(LONGEST_FRAME);
-        App().RunFrame(LONGEST_FRAME);
+        _game->Step(LONGEST_FRAME);
     }
 }
 

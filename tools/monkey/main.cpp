@@ -20,7 +20,7 @@ using namespace std::chrono_literals;
 using Monkey::Child;
 
 constexpr const char* USAGE = R"(usage: monkey play   [--seed N] [--count SEEDS] [--actions N] [--trace]
-       monkey kill   [--seed N] [--count KILLS] [--action evolve|cloud [--within MICROSECONDS]]
+       monkey kill   [--seed N] [--count KILLS] [--action evolve|cloud [--within MICROSECONDS] [--slow-disk]]
        monkey damage [--seed N] [--only TEXT]
 An even seed starts from a late save, an odd one from a new game. The files go to TMPDIR.)";
 
@@ -55,6 +55,8 @@ Request ReadRequest(const std::vector<std::string>& words) {
             request.Action.Name = text();
         } else if (flag == "--within") {
             request.Action.Window = number();
+        } else if (flag == "--slow-disk") {
+            request.Action.IsOnSlowDisk = true;
         } else if (flag == "--trace") {
             request.Traces = true;
         } else {

@@ -18,7 +18,8 @@ void PlayerAdsCollection::Describe(SaveLoad::Archive& archive) {
     archive.Field("X2SpeedPermanentActive", AdTag::X2_SPEED_PERMANENT_ACTIVE, X2SpeedPermanentActive);
     archive.Field("X2SpeedDuration", AdTag::X2_SPEED_DURATION, X2SpeedDuration);
     archive.Field("NumberAdRewardedWatched", AdTag::NUMBER_ADS_REWARDED_WATCHED, NumberAdRewardedWatched);
-    archive.Require(std::abs(X2SpeedDuration) < SaveLoad::LARGEST_COUNT, "the time of double speed is impossible");
+    archive.Require(X2SpeedDuration >= 0 && X2SpeedDuration < SaveLoad::LARGEST_COUNT,
+                    "the time of double speed is impossible");
     archive.RequireCounts({NumberAdRewardedWatched});
 }
 

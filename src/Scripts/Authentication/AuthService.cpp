@@ -146,16 +146,20 @@ Engine::Task<ResultCode> AuthService::SyncWithCloud() {
 }
 
 Engine::Task<ResultCode> AuthService::SaveOverrideAll(bool selectOnline) {
+    // All fifteen reach the device as one commit, whose outcome is this flow's own.
+    SaveLoadOfflineModule::SaveScope scope;
     std::vector<Engine::Task<bool>> writes;
     for (Player::PlayerServiceBase* service : PlayerService::AllServices()) {
         writes.push_back(service->SaveOverride(selectOnline));
     }
-    if (!co_await SaveLoad::AllSucceed(writes)) {
+    const bool isUploaded = co_await SaveLoad::AllSucceed(writes);
+    const bool isWritten = co_await scope.Close();
+    if (!isUploaded) {
         co_return ResultCode{LogicCode::FAILED};
     }
     // The device then takes the data once there is room, which matters more than the cloud's copy.
-    UIService::ShowToastNotification(LocalizeService::GetLocalizedString(
-        SaveLoadOfflineModule::IsOwing() ? "progress_not_saved" : LocalizeConstant::DATA_SAVED));
+    UIService::ShowToastNotification(
+        LocalizeService::GetLocalizedString(isWritten ? LocalizeConstant::DATA_SAVED : "progress_not_saved"));
     co_return ResultCode{};
 }
 

@@ -9,6 +9,7 @@
 #include "Scripts/Orvane/Service/UIService.h"
 #include "Scripts/Player/PlayerService.h"
 #include "Scripts/Resource/ResourceService.h"
+#include "Scripts/SaveLoad/SaveLoadOfflineModule.h"
 #include "Scripts/TimeManager/TimeService.h"
 #include "common/SingleBehaviour.h"
 
@@ -64,6 +65,8 @@ Base::ResultCode BoosterService::OnReceiveBooster(int id) {
 }
 
 Base::ResultCode BoosterService::OnClaimTotalGemHolding() {
+    // What the action spends and what it gives reach the disk together.
+    const SaveLoadOfflineModule::SaveScope scope;
     if (GetGemTotalHolding() <= 0) {
         return {Base::LogicCode::BOOSTER_GEM_TOTAL_NOT_HAVE_TO_CLAIM};
     }

@@ -7,6 +7,7 @@
 #include "Scripts/Money/MoneyService.h"
 #include "Scripts/Player/PlayerService.h"
 #include "Scripts/Resource/ResourceService.h"
+#include "Scripts/SaveLoad/SaveLoadOfflineModule.h"
 #include "Scripts/Tracking/Appsflyer/AppsflyerCampaignTracker.h"
 #include "Scripts/Tracking/Firebase/FirebaseBattleTracker.h"
 #include "common/Singleton.h"
@@ -117,6 +118,8 @@ ResultCode CampaignService::OnUpgradeTowerHealthLevel() {
 }
 
 ResultCode CampaignService::OnUnlockNewAge() {
+    // The gold spent and the age gained reach the disk together.
+    const SaveLoadOfflineModule::SaveScope scope;
     if (CurrentAge() >= MAX_AGE) {
         return {LogicCode::CAMPAIGN_MAX_AGE};
     }

@@ -10,6 +10,7 @@
 #include "Scripts/Orvane/Service/UIService.h"
 #include "Scripts/Player/PlayerService.h"
 #include "Scripts/Resource/ResourceService.h"
+#include "Scripts/SaveLoad/SaveLoadOfflineModule.h"
 
 #include <fmt/format.h>
 
@@ -96,6 +97,8 @@ Base::ResultCode CollectibleService::Enhance(int id) {
 }
 
 Base::ResultCodeWithRewards CollectibleService::SummonOne() {
+    // What the action spends and what it gives reach the disk together.
+    const SaveLoadOfflineModule::SaveScope scope;
     const int cost = GetSummonOneCost();
     Base::ResultCodeWithRewards result;
     if (const int code = CheckSummon(cost); code != LogicCode::SUCCESS) {
@@ -109,6 +112,8 @@ Base::ResultCodeWithRewards CollectibleService::SummonOne() {
 }
 
 Base::ResultCodeWithRewards CollectibleService::SummonTen() {
+    // What the action spends and what it gives reach the disk together.
+    const SaveLoadOfflineModule::SaveScope scope;
     constexpr int COUNT = 10;
     Base::ResultCodeWithRewards result;
     if (const int code = CheckSummon(_kind.SummonTenCost); code != LogicCode::SUCCESS) {

@@ -9,9 +9,13 @@ namespace Collectible {
 void OwnedRecord::Describe(SaveLoad::Archive& archive) {
     archive.Field("Id", CollectibleTag::ID, Id);
     archive.Field("Number", CollectibleTag::NUMBER, Number);
+    // A record that lacks its level reads as level 0, as an older cloud copy may.
+    const bool hasLevel = !archive.IsReading() || archive.Has("Level", CollectibleTag::LEVEL);
     archive.Field("Level", CollectibleTag::LEVEL, Level);
     archive.Require(Number >= 0, "the count of fragments is negative");
-    archive.RequireCounts({Level});
+    archive.Require(
+        !hasLevel || (Level >= CollectibleConstant::LEVEL_DEFAULT && Level <= CollectibleConstant::MAX_LEVEL),
+        "a level is beyond the levels that there are");
 }
 
 void OwnedCollection::Describe(SaveLoad::Archive& archive) {

@@ -7,6 +7,7 @@
 #include "Scripts/Orvane/Service/UIService.h"
 #include "Scripts/Quest/QuestHelper.h"
 #include "Scripts/Resource/ResourceService.h"
+#include "Scripts/SaveLoad/SaveLoadOfflineModule.h"
 #include "Scripts/TimeManager/TimeService.h"
 
 #include <algorithm>
@@ -69,6 +70,8 @@ ShowNotificationType DailyQuestService::GetDailyQuestCanClaim() const {
 }
 
 Base::ResultCode DailyQuestService::ClaimOneQuest(int questId) {
+    // What the action spends and what it gives reach the disk together.
+    const SaveLoadOfflineModule::SaveScope scope;
     const auto found = Collection().DailyQuests.find(questId);
     if (found == Collection().DailyQuests.end()) {
         return {Base::LogicCode::DAILY_QUEST_NOT_HAVE_DATA};

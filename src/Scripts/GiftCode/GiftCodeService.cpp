@@ -4,6 +4,7 @@
 #include "Scripts/LoadResource/LoadResourceService.h"
 #include "Scripts/Orvane/Service/UIService.h"
 #include "Scripts/Player/PlayerService.h"
+#include "Scripts/SaveLoad/SaveLoadOfflineModule.h"
 
 namespace GiftCode {
 
@@ -13,6 +14,8 @@ void GiftCodeService::SetUp() {
 }
 
 Base::ResultCode GiftCodeService::OnClaimGiftCode(std::string_view giftCode) const {
+    // What the action spends and what it gives reach the disk together.
+    const SaveLoadOfflineModule::SaveScope scope;
     if (giftCode.empty()) {
         return {Base::LogicCode::GIFT_CODE_IS_EMPTY};
     }

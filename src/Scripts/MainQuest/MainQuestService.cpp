@@ -6,6 +6,7 @@
 #include "Scripts/Orvane/Service/UIService.h"
 #include "Scripts/Quest/QuestHelper.h"
 #include "Scripts/Resource/ResourceService.h"
+#include "Scripts/SaveLoad/SaveLoadOfflineModule.h"
 
 namespace MainQuest {
 namespace {
@@ -70,6 +71,8 @@ std::optional<Resource::ResourceItem> MainQuestService::GetCurrentQuestReward() 
 }
 
 Base::ResultCode MainQuestService::OnClaimCurrentMainQuest() {
+    // What the action spends and what it gives reach the disk together.
+    const SaveLoadOfflineModule::SaveScope scope;
     if (IsQuestLoop()) {
         return {Base::LogicCode::MAIN_QUEST_REACHED_MAX_LEVEL};
     }
@@ -88,6 +91,8 @@ Base::ResultCode MainQuestService::OnClaimCurrentMainQuest() {
 }
 
 Base::ResultCode MainQuestService::OnClaimCurrentLoopQuest() {
+    // What the action spends and what it gives reach the disk together.
+    const SaveLoadOfflineModule::SaveScope scope;
     const auto quest = Collection().CurrentLoopQuest;
     if (!quest) {
         return {Base::LogicCode::MAIN_QUEST_LOOP_NOT_HAVE_YET};

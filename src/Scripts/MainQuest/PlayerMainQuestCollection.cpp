@@ -1,5 +1,7 @@
 #include "Scripts/MainQuest/PlayerMainQuestCollection.h"
 
+#include "Scripts/LoadResource/LoadResourceService.h"
+#include "Scripts/MainQuest/MainQuestConfigData.h"
 #include "Scripts/MainQuest/MainQuestTag.h"
 
 namespace MainQuest {
@@ -12,6 +14,15 @@ void PlayerMainQuestCollection::Describe(SaveLoad::Archive& archive) {
                   IsDidShowClaimQuestTutorial);
     archive.Require(CurrentMainQuest != nullptr, "there is no main quest");
     archive.Require(CurrentMainQuest->QuestId >= 1, "there is no such quest");
+    if (archive.IsReading()) {
+        // One past the last quest of the chain is where a player in the loop stays.
+        // A record read outside a run, as a test of it alone reads it, has no config to be held to.
+        const auto config =
+            Engine::Application::Current() ? LoadResourceService::LoadCsv<MainQuestConfigData>() : nullptr;
+        archive.Require(
+            !config || config->mainQuestMap.empty() || CurrentMainQuest->QuestId <= config->GetMaxMainQuestId() + 1,
+            "the main quest is beyond the chain");
+    }
 }
 
 }  // namespace MainQuest

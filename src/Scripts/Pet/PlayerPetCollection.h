@@ -13,6 +13,8 @@ struct PlayerPetCollection final : Collectible::OwnedCollection {
         OwnedCollection::Describe(archive);
         archive.Field("PetEquippingId", PetTag::PET_EQUIPPING_ID, PetEquippingId);
         archive.Field("PetOwned", PetTag::PET_OWNED, Owned);
+        archive.Require(PetEquippingId == PetConstant::PET_EQUIP_NONE || IsPetOwned(PetEquippingId),
+                        "the pet that goes into battle is not owned");
     }
 
     bool IsPetOwned(int petId) const { return Find(petId) != nullptr; }

@@ -1,6 +1,6 @@
 #include "Scripts/Resource/BigNumberCodec.h"
 
-#include "Scripts/SaveLoad/FirestoreUtils.h"
+#include "Scripts/SaveLoad/Archive.h"
 
 namespace SaveLoad {
 
@@ -22,10 +22,12 @@ Platform::Value Codec<Unit>::Encode(Unit unit, Store store) {
     return fields;
 }
 
-Unit Codec<Unit>::Decode(const Platform::Value& stored, Store) {
-    const auto& fields = stored.As<Platform::ValueMap>();
-    return {static_cast<UnitType>(FirestoreUtils::ToInt(fields, UNIT_TYPE)),
-            FirestoreUtils::ToFloat(fields, UNIT_VALUE)};
+Unit Codec<Unit>::Decode(const Platform::Value& stored, Store store) {
+    Unit unit{UnitType::normal, 0};
+    Archive archive(store, stored.As<Platform::ValueMap>());
+    archive.Field(UNIT_TYPE, UNIT_TYPE, unit.UnitType);
+    archive.Field(UNIT_VALUE, UNIT_VALUE, unit.UnitValue);
+    return unit;
 }
 
 Platform::Value Codec<BigNumber>::Encode(const BigNumber& amount, Store store) {

@@ -78,6 +78,12 @@ public:
         Field(deviceName, cloudName, value);
     }
 
+    /// Whether the map that is read holds the field. One that it lacks keeps its default, which may lie outside what
+    /// the field can hold once it is read.
+    bool Has(std::string_view deviceName, std::string_view cloudName) const {
+        return _source && _source->Find(IsCloud() ? cloudName : deviceName) != nullptr;
+    }
+
     /// Refuses data that was read but makes no sense, such as a negative count.
     void Require(bool condition, const char* problem) const {
         if (IsReading() && !condition) {
@@ -209,6 +215,11 @@ struct Codec<Map> {
             Key key;
             if constexpr (requires { value.Key(); }) {
                 key = value.Key();
+                // The device files each record under its own member's name, so another name means that one of the two
+                // is wrong.
+                if (std::is_enum_v<Key> && store == Store::device && KeyText(key) != name) {
+                    throw Platform::ConversionError("the entry " + name + " holds the record of " + KeyText(key));
+                }
             } else {
                 key = ParseKey<Key>(name);
             }

@@ -12,11 +12,6 @@ T Read(const Platform::ValueMap& data, std::string_view tag, T defaultValue) {
     return defaultValue;
 }
 
-/// Keeps the low 32 bits of a larger number, where a field of a collection refuses it.
-inline int ToInt(const Platform::ValueMap& data, std::string_view tag, int defaultValue = 0) {
-    return static_cast<int>(Read(data, tag, std::int64_t{defaultValue}));
-}
-
 inline std::int64_t ToLong(const Platform::ValueMap& data, std::string_view tag, std::int64_t defaultValue = 0) {
     return Read(data, tag, defaultValue);
 }

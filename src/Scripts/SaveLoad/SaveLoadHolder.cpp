@@ -53,6 +53,9 @@ Engine::Task<bool> SaveLoadHolder::LoadOnline(std::string playerId) {
 std::optional<Platform::ValueMap> SaveLoadHolder::Decode(const std::string& body) {
     _converted = nullptr;
     try {
+        if (body.size() > Platform::SaveFiles::LARGEST_FILE) {
+            throw Platform::ConversionError("it is larger than any saved game");
+        }
         Platform::ValueMap document = Platform::ValueMap::FromJson(body);
         if (_makeBlank) {
             _converted = Convert(document);

@@ -9,17 +9,18 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace SaveLoadOfflineModule {
 namespace {
 
-/// How often the files that could not be written are tried again, in seconds of real time.
-constexpr float RETRY_SECONDS = 3;
+using Platform::SaveFiles;
 
-Platform::SaveFiles& Files() {
-    return *Engine::App().FindInstance<Platform::SaveFiles>();
+SaveFiles& Files() {
+    return *Engine::App().FindInstance<SaveFiles>();
 }
 
 std::string Stem(const std::string& file) {
@@ -29,16 +30,24 @@ std::string Stem(const std::string& file) {
 /// Whether the player has to hear that progress cannot be saved.
 enum class Notice { none, due, given };
 
-/// What this run knows of the files, so that each is read once, and what it still owes them.
+/// What this run knows of the files, so that each is read once, and what it has changed since it last handed them to
+/// the writer.
 class KnownFiles {
 public:
-    KnownFiles() = default;
+    KnownFiles() {
+        if (SaveFiles* files = Engine::App().FindInstance<SaveFiles>()) {
+            files->Told = [this](const SaveFiles::Outcome& outcome) { Hear(outcome); };
+        }
+    }
     KnownFiles(const KnownFiles&) = delete;
     KnownFiles& operator=(const KnownFiles&) = delete;
-    /// The last chance to write what is owed is when the game closes. The files, with their faults, outlive this.
+    /// The last chance to write is when the game closes, whatever scope is open. The files, with their faults, outlive
+    /// this.
     ~KnownFiles() {
-        if (Engine::App().FindInstance<Platform::SaveFiles>()) {
-            WriteOwed();
+        if (SaveFiles* files = Engine::App().FindInstance<SaveFiles>()) {
+            HandOver().Forget();
+            files->Close();
+            files->Told = nullptr;
         }
     }
 
@@ -77,51 +86,53 @@ public:
             _inTheWay.insert(file);
             Engine::Log::Error(
                 fmt::format("[LOAD FROM DEVICE] {} cannot be read ({}) or moved ({})", file, problem, error.what()));
+            if (!std::exchange(_isMovingAside, true)) {
+                MoveAsideLater().Forget();
+            }
         }
-        NoteUnsyncedFolder();
     }
 
-    /// The file is written with the others of this frame, at its end.
-    void Change(const std::string& file) {
+    /// The file goes to the writer after this frame, or after the last open scope.
+    void MarkChanged(const std::string& file) {
         if (_unwritable.contains(file)) {
             return;
         }
-        _owed.insert(file);
-        if (!_isCommitDue && !Engine::App().IsQuitting()) {
-            _isCommitDue = true;
-            CommitAtEndOfFrame().Forget();
+        if (_changed.empty()) {
+            _changedAt = std::chrono::steady_clock::now();
+        }
+        _changed.insert(file);
+        if (!_isHandOverDue && OpenScopes == 0 && !Engine::App().IsQuitting()) {
+            _isHandOverDue = true;
+            HandOverAfterFrame().Forget();
         }
     }
 
-    /// Writes every owed file in one replacement, and syncs what an earlier one left unsynced.
-    void WriteOwed() {
-        try {
-            if (Files().IsSyncOwed()) {
-                Files().SyncOwed();
+    /// Turns every changed file into text for the writer, as one commit.
+    Engine::Task<bool> HandOver() {
+        std::vector<SaveFiles::Draft> drafts;
+        for (auto file = _changed.begin(); file != _changed.end();) {
+            // A damaged file that is still in its place must not be written over.
+            if (_inTheWay.contains(*file)) {
+                ++file;
+                continue;
             }
-            for (const std::string& file : std::set{_inTheWay}) {
-                Files().SetAside(file);
-                _inTheWay.erase(file);
-            }
-            std::vector<Platform::SaveFiles::Draft> drafts;
-            for (const std::string& file : _owed) {
-                drafts.push_back({file, Content(file).ToJson()});
-            }
-            if (!drafts.empty()) {
-                Files().Commit(drafts);
-            }
-            _owed.clear();
-        } catch (const std::exception& error) {
-            Fail(error.what());
-            return;
+            drafts.push_back({*file, Content(*file).ToJson()});
+            file = _changed.erase(file);
         }
-        if (NoteUnsyncedFolder()) {
-            return;
+        Engine::Task<bool> written =
+            drafts.empty() ? Engine::FromResult(!Files().IsFailing()) : Files().Hand(std::move(drafts), _changedAt);
+        if (const auto heldBack = std::exchange(_heldBack, std::nullopt)) {
+            Relay(written, *heldBack).Forget();
         }
-        if (std::exchange(_isFailing, false)) {
-            Engine::Log::Info("[SAVE TO DEVICE] everything owed is written at last");
+        return written;
+    }
+
+    /// The answer to a scope that closes inside another: the commit of the outermost one.
+    Engine::Task<bool> HeldBack() {
+        if (!_heldBack) {
+            _heldBack.emplace();
         }
-        _notice = Notice::none;
+        return _heldBack->GetTask();
     }
 
     /// Tells the player, unless that would be too early for the interface or too late for the game.
@@ -132,38 +143,37 @@ public:
         }
     }
 
-    bool IsFailing() const { return _isFailing; }
-
     std::vector<std::string> Damaged;
     std::vector<std::pair<std::string, std::string>> Unreadable;
     bool IsReadyForNotices = false;
+    int OpenScopes = 0;
 
 private:
-    /// A rename that a power cut could still undo is owed as a sync of the folder.
-    bool NoteUnsyncedFolder() {
-        if (Files().IsSyncOwed()) {
-            Fail("the data folder cannot be synced");
+    /// What the writer tells: a failure is logged once and told to the player once, until everything is written.
+    void Hear(const SaveFiles::Outcome& outcome) {
+        if (outcome.IsWritten) {
+            if (std::exchange(_hasFailed, false)) {
+                Engine::Log::Info("[SAVE TO DEVICE] everything owed is written at last");
+            }
+            _notice = Notice::none;
+            return;
         }
-        return Files().IsSyncOwed();
-    }
-
-    void Fail(std::string_view problem) {
-        if (!std::exchange(_isFailing, true)) {
-            Engine::Log::Error(fmt::format("[SAVE TO DEVICE] ERROR: {}", problem));
+        if (!std::exchange(_hasFailed, true)) {
+            Engine::Log::Error(fmt::format("[SAVE TO DEVICE] ERROR: {}", outcome.Problem));
         }
         if (_notice == Notice::none) {
             _notice = Notice::due;
         }
         TellIfDue();
-        if (!_isRetrying && !Engine::App().IsQuitting()) {
-            _isRetrying = true;
-            Retry().Forget();
-        }
+    }
+
+    static Engine::Task<> Relay(Engine::Task<bool> written, Engine::TaskSource<bool> answer) {
+        answer.SetResult(co_await written);
     }
 
     /// These keep no pointer to this object, but find the run's anew after each wait.
-    static Engine::Task<> CommitAtEndOfFrame();
-    static Engine::Task<> Retry();
+    static Engine::Task<> HandOverAfterFrame();
+    static Engine::Task<> MoveAsideLater();
 
     std::map<std::string, Platform::ValueMap> _contents;
     std::set<std::string> _found;
@@ -171,11 +181,15 @@ private:
     std::set<std::string> _inTheWay;
     /// Files that could not be read, and so are never written.
     std::set<std::string> _unwritable;
-    /// Files whose content has changed since they were last written.
-    std::set<std::string> _owed;
-    bool _isCommitDue = false;
-    bool _isFailing = false;
-    bool _isRetrying = false;
+    /// Files whose content has changed since they were last handed to the writer.
+    std::set<std::string> _changed;
+    /// When the first of them changed.
+    std::chrono::steady_clock::time_point _changedAt;
+    std::optional<Engine::TaskSource<bool>> _heldBack;
+    bool _isHandOverDue = false;
+    bool _isMovingAside = false;
+    /// Whether the writer's last word was a failure.
+    bool _hasFailed = false;
     Notice _notice = Notice::none;
 };
 
@@ -183,35 +197,42 @@ KnownFiles& Known() {
     return Engine::App().Instance<KnownFiles>();
 }
 
-Engine::Task<> KnownFiles::CommitAtEndOfFrame() {
+Engine::Task<> KnownFiles::HandOverAfterFrame() {
     // A wait ends after the update hooks of the next frame, between two callbacks, so never inside an action.
     co_await Engine::NextFrame();
-    Known()._isCommitDue = false;
-    Known().WriteOwed();
-}
-
-Engine::Task<> KnownFiles::Retry() {
-    while (Known()._isFailing) {
-        co_await Engine::DelayRealTime(RETRY_SECONDS);
-        Known().WriteOwed();
+    Known()._isHandOverDue = false;
+    if (Known().OpenScopes == 0) {
+        Known().HandOver().Forget();
     }
-    Known()._isRetrying = false;
 }
 
-std::string FileName(const std::string& filePath) {
-    return filePath.empty() ? fmt::format("save{}", Platform::SaveFiles::EXTENSION) : filePath;
+Engine::Task<> KnownFiles::MoveAsideLater() {
+    while (!Known()._inTheWay.empty()) {
+        co_await Engine::DelayRealTime(SaveFiles::RETRY_SECONDS);
+        for (const std::string& file : std::set{Known()._inTheWay}) {
+            try {
+                Files().SetAside(file);
+                Known()._inTheWay.erase(file);
+            } catch (const std::exception&) {
+                // Still in the way; the next round tries again.
+            }
+        }
+        if (Known()._inTheWay.empty() && !Known()._changed.empty() && Known().OpenScopes == 0) {
+            Known().HandOver().Forget();
+        }
+    }
+    Known()._isMovingAside = false;
 }
 
 }  // namespace
 
 bool LoadFromDevice(const std::string& collectionName, const std::function<void(const Platform::ValueMap&)>& read,
                     const std::string& filePath) {
-    const std::string file = FileName(filePath);
-    const Platform::Value* entry = Known().Content(file).Find(collectionName);
+    const Platform::Value* entry = Known().Content(filePath).Find(collectionName);
     try {
         if (!entry) {
             // Of the other collection whose content it holds, the file is no copy either.
-            if (Known().WasFound(file) && !filePath.empty()) {
+            if (Known().WasFound(filePath)) {
                 throw Platform::ConversionError("it holds no " + collectionName);
             }
             return false;
@@ -219,23 +240,30 @@ bool LoadFromDevice(const std::string& collectionName, const std::function<void(
         read(entry->As<Platform::ValueMap>());
         return true;
     } catch (const Platform::ConversionError& error) {
-        Known().SetAside(file, error.what());
+        Known().SetAside(filePath, error.what());
         return false;
     }
 }
 
 void SaveToDevice(const std::string& collectionName, Platform::ValueMap data, const std::string& filePath) {
-    const std::string file = FileName(filePath);
-    Known().Content(file).Set(collectionName, std::move(data));
-    Known().Change(file);
+    Known().Content(filePath).Set(collectionName, std::move(data));
+    Known().MarkChanged(filePath);
 }
 
-void DeleteFromDevice(const std::string& collectionName, const std::string& filePath) {
-    const std::string file = FileName(filePath);
-    if (Known().Content(file).Find(collectionName)) {
-        Known().Content(file).Erase(collectionName);
-        Known().Change(file);
+SaveScope::SaveScope() {
+    ++Known().OpenScopes;
+}
+
+SaveScope::~SaveScope() {
+    Close().Forget();
+}
+
+Engine::Task<bool> SaveScope::Close() {
+    KnownFiles* known = std::exchange(_isOpen, false) ? Engine::App().FindInstance<KnownFiles>() : nullptr;
+    if (!known) {
+        return Engine::FromResult(true);
     }
+    return --known->OpenScopes > 0 ? known->HeldBack() : known->HandOver();
 }
 
 std::vector<std::string> TakeDamagedFiles() {
@@ -244,10 +272,6 @@ std::vector<std::string> TakeDamagedFiles() {
 
 std::vector<std::pair<std::string, std::string>> TakeUnreadableFiles() {
     return std::exchange(Known().Unreadable, {});
-}
-
-bool IsOwing() {
-    return Known().IsFailing();
 }
 
 void StartNotices(bool isBusy) {

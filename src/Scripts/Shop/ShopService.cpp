@@ -7,6 +7,7 @@
 #include "Scripts/Orvane/Service/UIService.h"
 #include "Scripts/Player/PlayerService.h"
 #include "Scripts/Resource/ResourceService.h"
+#include "Scripts/SaveLoad/SaveLoadOfflineModule.h"
 #include "Scripts/Shop/ShopActivaters.h"
 #include "common/SingleBehaviour.h"
 
@@ -207,6 +208,8 @@ int ShopService::GetItemIdFromFirstPurchase() const {
 }
 
 Base::ResultCode ShopService::OnClaimFirstPurchaseBonus() {
+    // What the action spends and what it gives reach the disk together.
+    const SaveLoadOfflineModule::SaveScope scope;
     if (IsFirstPurchaseReceived()) {
         return {Base::LogicCode::SHOP_FIRST_PURCHASED_ALREADY_RECEIVED};
     }

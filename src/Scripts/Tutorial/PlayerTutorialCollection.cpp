@@ -1,5 +1,7 @@
 #include "Scripts/Tutorial/PlayerTutorialCollection.h"
 
+#include "Scripts/LoadResource/LoadResourceService.h"
+#include "Scripts/Tutorial/TutorialDataConfig.h"
 #include "Scripts/Tutorial/TutorialTag.h"
 
 #include <limits>
@@ -13,6 +15,14 @@ void PlayerTutorial::Describe(SaveLoad::Archive& archive) {
     // The cloud is told this flag but never asked for it.
     archive.Field("LogTracking", archive.IsReading() ? "" : TutorialTag::LOG_TRACKING, LogTracking);
     archive.Require(Step >= 0 && Step < std::numeric_limits<int>::max(), "a tutorial's step is out of range");
+    if (archive.IsReading()) {
+        // One past the last step is where a finished tutorial stays.
+        // A record read outside a run, as a test of it alone reads it, has no config to be held to.
+        const auto config =
+            Engine::Application::Current() ? LoadResourceService::LoadCsv<TutorialDataConfig>() : nullptr;
+        archive.Require(!config || Step <= config->GetLastStepOfTutorial(TutorialFeatureType) + 1,
+                        "a tutorial's step is beyond its steps");
+    }
 }
 
 void PlayerTutorialCollection::Describe(SaveLoad::Archive& archive) {

@@ -1,3 +1,4 @@
+#include "Engine/Async/Waits.h"
 #include "Platform/Online.h"
 #include "Platform/SaveFiles.h"
 #include "Scripts/Campaign/CampaignService.h"
@@ -7,11 +8,14 @@
 #include "Scripts/Player/PersistedService.h"
 #include "Scripts/Player/PlayerService.h"
 #include "Scripts/Player/ServiceRegistry.h"
+#include "Scripts/Resource/BigNumberCodec.h"
 #include "Scripts/SaveLoad/FirestoreUtils.h"
 #include "Scripts/SaveLoad/SaveLoadOfflineModule.h"
 #include "Scripts/Setting/SettingService.h"
 #include "Support/GameTest.h"
 #include "monkey/Child.h"
+
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -78,7 +82,7 @@ TEST_F(SaveLayerTest, ALinkToNothingIsSetAsideAndTheSettingsStartAnew) {
 TEST_F(SaveLayerTest, AFileThatCannotBeReadNowIsToldButNeitherSetAsideNorWritten) {
     data.Write(FILE_NAME, R"({"player_setting": {"IsOnMusic": false}})");
     Boot();
-    Files().Faults.Unreadable[FILE_NAME] = EIO;
+    Files().Faults()->Unreadable[FILE_NAME] = EIO;
     EXPECT_TRUE(Music());
     SetMusic(false);
     SetMusic(true);
@@ -94,7 +98,7 @@ TEST_F(SaveLayerTest, AFileThatCannotBeReadNowIsToldButNeitherSetAsideNorWritten
 TEST_F(SaveLayerTest, AFolderSyncThatFailsAfterSettingAFileAsideStillLetsItBeWrittenAgain) {
     data.Write(FILE_NAME, "not json");
     Boot();
-    Files().Faults.FailingSyncs = 1;
+    Files().Faults()->FailingSyncs = 1;
     EXPECT_TRUE(Music());
     SetMusic(false);
     stage->Wait(4);
@@ -110,7 +114,7 @@ TEST_F(SaveLayerTest, AGameThatClosesOnAFullDiskLeavesTheOldFileAndSaysSo) {
     SetMusic(true);
     stage->RunFrames(2);
     const std::string before = data.Read(FILE_NAME);
-    Files().Faults.IsFull = true;
+    Files().Faults()->IsFull = true;
     SetMusic(false);
     Quit();
     EXPECT_EQ(data.Read(FILE_NAME), before);
@@ -120,10 +124,10 @@ TEST_F(SaveLayerTest, AGameThatClosesOnAFullDiskLeavesTheOldFileAndSaysSo) {
 TEST_F(SaveLayerTest, OwedWritesAreTriedAgainWhileTheGameStandsStill) {
     Boot();
     SetMusic(true);
-    Files().Faults.IsFull = true;
+    Files().Faults()->IsFull = true;
     SetMusic(false);
     stage->RunFrames(2);
-    Files().Faults.IsFull = false;
+    Files().Faults()->IsFull = false;
     Engine::App().Time().TimeScale = 0;
     stage->Wait(4);
     EXPECT_EQ(
@@ -132,24 +136,101 @@ TEST_F(SaveLayerTest, OwedWritesAreTriedAgainWhileTheGameStandsStill) {
     TakeLog(LogLevel::error);
 }
 
+/// An action that spends gold, waits some frames, and only then gains an age.
+Engine::Task<> SpendWaitAndEvolve(std::function<void()> between) {
+    const SaveLoadOfflineModule::SaveScope scope;
+    PlayerService::MoneyService().SubMoney(Money::MoneyType::gold, {Resource::UnitType::E, 1});
+    co_await Engine::DelayFrames(3);
+    between();
+    PlayerService::CampaignService().OnCheatAllyAge(2);
+}
+
 TEST_F(SaveLayerTest, AKillInTheMiddleOfAnActionKeepsNoneOfIt) {
-    using Money::MoneyType;
     Boot();
-    PlayerService::MoneyService().AddMoney(MoneyType::gold, {Resource::UnitType::E, 500});
+    PlayerService::MoneyService().AddMoney(Money::MoneyType::gold, {Resource::UnitType::E, 500});
     Quit();
     const std::string gold = data.Read("player_money.json");
     const Monkey::Child child(std::chrono::seconds{60}, [&] {
         Boot();
-        // Between the gold spent and the age gained.
-        MessageExtension::Sub(MessageId::money_use, [](const Money::MoneyMessage&) { std::raise(SIGKILL); });
-        PlayerService::CampaignService().OnUnlockNewAge();
+        // Once the frames in between have ended, and the writer has had every chance to write what they saved.
+        SpendWaitAndEvolve([] {
+            Files().WaitUntilIdle(10);
+            std::raise(SIGKILL);
+        }).Forget();
+        stage->RunFrames(5);
         return EXIT_FAILURE;
     });
     EXPECT_EQ(child.Join(), std::nullopt);
     EXPECT_EQ(data.Read("player_money.json"), gold);
+
     Boot();
-    EXPECT_EQ(PlayerService::CampaignService().CurrentAge(), 1);
+    SpendWaitAndEvolve([] {}).Forget();
+    stage->RunFrames(5);
+    Quit();
+    EXPECT_NE(data.Read("player_money.json"), gold);
+    Boot();
+    EXPECT_EQ(PlayerService::CampaignService().CurrentAge(), 2);
 }
+
+TEST_F(SaveLayerTest, WhatWaitsForTheWriterIsMergedIntoOneCommitOfTheNewestTexts) {
+    Boot();
+    Files().Faults()->IsSlow = true;
+    const int before = Files().Measured().Commits;
+    Files().Hand({{"a.json", "1"}}).Forget();
+    Files().Hand({{"a.json", "2"}, {"b.json", "1"}}).Forget();
+    Files().Hand({{"b.json", "2"}}).Forget();
+    ASSERT_TRUE(Files().WaitUntilIdle(10));
+    EXPECT_EQ(data.Read("a.json"), "2");
+    EXPECT_EQ(data.Read("b.json"), "2");
+    EXPECT_LE(Files().Measured().Commits - before, 2);
+}
+
+TEST_F(SaveLayerTest, APipeInAFilesPlaceIsSetAsideAndTheStartGoesOn) {
+    ASSERT_EQ(mkfifo((data.Path() / FILE_NAME).c_str(), 0644), 0);
+    Boot();
+    EXPECT_TRUE(Music());
+    EXPECT_THAT(TakeLog(LogLevel::error), ElementsAre(HasSubstr("no regular file")));
+    EXPECT_THAT(SaveLoadOfflineModule::TakeDamagedFiles(), ElementsAre("player_setting"));
+    SetMusic(false);
+    Boot();
+    EXPECT_FALSE(Music());
+}
+
+struct OutOfDomain {
+    const char* Value;
+    const char* File;
+    const char* Content;
+};
+
+class ValuesOutOfTheirDomain : public Testing::GameTest, public testing::WithParamInterface<OutOfDomain> {};
+
+TEST_P(ValuesOutOfTheirDomain, AreDamage) {
+    data.Write(GetParam().File, GetParam().Content);
+    Boot();
+    PlayerService::SettingService();
+    EXPECT_THAT(SaveLoadOfflineModule::TakeDamagedFiles(),
+                ElementsAre(std::filesystem::path{GetParam().File}.stem().string()));
+    EXPECT_EQ(data.Read(GetParam().File + std::string{".damaged-1"}), GetParam().Content);
+    TakeLog(LogLevel::error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ValuesOutOfTheirDomain,
+    testing::Values(
+        OutOfDomain{"ACurrencyUnderAnotherOne", "player_money.json",
+                    R"({"player_money": {"Moneys": {"gem": {"MoneyType": 99, "Value": {"normal": 5.0}}}}})"},
+        OutOfDomain{"AQuestBeyondTheChain", "player_main_quest.json",
+                    R"({"player_main_quest": {"CurrentMainQuest": {"QuestId": 99999}}})"},
+        OutOfDomain{"APetInBattleThatIsNotOwned", "player_pet.json", R"({"player_pet": {"PetEquippingId": 777}})"},
+        OutOfDomain{"AnItemLevelBeyondTheLast", "player_item.json",
+                    R"({"player_item": {"ItemOwned": {"1": {"Id": 1, "Number": 0, "Level": 9999}}}})"},
+        OutOfDomain{"APetLevelBelowTheFirst", "player_pet.json",
+                    R"({"player_pet": {"PetOwned": {"1": {"Id": 1, "Number": 0, "Level": 0}}}})"},
+        OutOfDomain{"ATutorialStepBeyondItsSteps", "player_tutorial.json",
+                    R"({"player_tutorial": {"Tutorials": {"first_tutorial":
+                        {"TutorialFeatureType": "first_tutorial", "Step": 99}}}})"},
+        OutOfDomain{"ANegativeTimeOfDoubleSpeed", "player_ads.json", R"({"player_ads": {"X2SpeedDuration": -5.0}})"}),
+    [](const auto& info) { return info.param.Value; });
 
 TEST_F(SaveLayerTest, AFailedWriteLeavesTheOldFileAndTheNextSaveTriesAgain) {
     Boot();
@@ -169,7 +250,7 @@ TEST_F(SaveLayerTest, AFailedWriteLeavesTheOldFileAndTheNextSaveTriesAgain) {
 }
 
 TEST_F(SaveLayerTest, AWriteThatFailedIsTriedAgainWithoutAnotherChangeUntilItIsWritten) {
-    const auto fillDisk = [](bool isFull) { Files().Faults.IsFull = isFull; };
+    const auto fillDisk = [](bool isFull) { Files().Faults()->IsFull = isFull; };
     Boot();
     SetMusic(true);
     const std::string before = data.Read(FILE_NAME);
@@ -294,9 +375,15 @@ TEST(ArchiveTest, CloudRecordsAreFiledUnderTheirOwnKeyAndWrongKindsAreRefused) {
     }
 }
 
+TEST(ArchiveTest, AUnitTypeThatDoesNotFitIsRefusedLikeAnyOtherNumber) {
+    for (const char* type : {"4294967297", "-1", "99"}) {
+        const auto unit = ValueMap::FromJson(fmt::format(R"({{"unit_type": {}, "unit_value": 1.0}})", type));
+        EXPECT_THROW(SaveLoad::Codec<Resource::Unit>::Decode(unit, Store::cloud), Platform::ConversionError) << type;
+    }
+}
+
 TEST(ArchiveTest, SingleFieldReadersHaveTheirDefaults) {
-    const auto document = ValueMap::FromJson(R"({"big": 4294967297, "list": [1]})");
-    EXPECT_EQ(FirestoreUtils::ToInt(document, "big"), 1);
+    const auto document = ValueMap::FromJson(R"({"list": [1]})");
     EXPECT_TRUE(FirestoreUtils::ToBool(document, "absent"));
     EXPECT_EQ(FirestoreUtils::ToList(document, "list"), FirestoreUtils::ConvertToList(std::vector{1}));
     const auto sorted = FirestoreUtils::ConvertToSortedDictionary(std::map<int, int>{{9, 0}, {10, 0}});
