@@ -1,9 +1,12 @@
+#include "Engine/Ui/Control.h"
+#include "Engine/Ui/Input.h"
 #include "Scripts/Campaign/CampaignService.h"
 #include "Scripts/Gameplay/GameplayController.h"
 #include "Scripts/Money/MoneyService.h"
 #include "Scripts/Player/PlayerService.h"
 #include "Scripts/UI/BuffFunctions/ActivityBuffFunctions.h"
 #include "Scripts/UI/MainMenu/ActivityMainMenu.h"
+#include "Scripts/UI/TutorialHand.h"
 #include "Support/MenuTest.h"
 #include "common/Singleton.h"
 
@@ -129,6 +132,16 @@ TEST_F(NavigationBarTest, TheHandPointsAtTheTabThatLeadsToAScreen) {
         game->RunFrames(11);
         EXPECT_TRUE(Points("activity_main_menu/tutorialHand", game->Require(tab))) << tab;
         EXPECT_THAT(TextsUnderHand(game->Require("activity_main_menu/tutorialHand")), testing::IsEmpty()) << tab;
+        // Not on the rim beside the raised tab or another, where it would seem to point between them.
+        const Engine::Vec2 tip =
+            game->Require("activity_main_menu/tutorialHand").GetComponent<UI::TutorialHand>()->Tip();
+        for (const Engine::Vec2 step :
+             {Engine::Vec2{0}, Engine::Vec2{24, 0}, Engine::Vec2{-24, 0}, Engine::Vec2{0, 24}}) {
+            const Engine::Control* control = Engine::App().Input().ControlAt(tip + step);
+            EXPECT_TRUE(step == Engine::Vec2{0} ? control && control->Node().IsWithin(game->Require(tab))
+                                                : !control || control->Node().IsWithin(game->Require(tab)))
+                << tab << " at " << step.x << ", " << step.y;
+        }
         Inspect(std::string{"bar_hand_"} + tab);
     }
     View<UI::ActivityMainMenu>().ShowTutorialHand(ScreenType::screen_campaign);

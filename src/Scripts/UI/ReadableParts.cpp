@@ -35,9 +35,8 @@ ReadableParts::ReadableParts(const Engine::SceneObject& placed, const Engine::Sc
         const auto& [drawable, state] = order[i];
         const Engine::SceneObject& object = drawable->Node();
         const bool seen = drawable->Color.A * state.Alpha > 0;
-        if (state.IsUi && seen && state.BlocksTouches && drawable->IsTouchTarget() &&
-            state.Transform.Determinant() != 0) {
-            _covers.push_back({state.Transform.Inverse(), state.Rect, state.Clip, i});
+        if (state.IsUi && state.BlocksTouches && drawable->IsTouchTarget() && state.Transform.Determinant() != 0) {
+            _covers.push_back({&object, state.Transform.Inverse(), state.Rect, state.Clip, i, seen});
         }
         // A text that is still fading in counts, as it is read a moment later.
         if (i >= piece) {
@@ -87,11 +86,21 @@ int ReadableParts::Hidden(std::span<const Vec2> outline) const {
 bool ReadableParts::IsCovered(const Part& part) const {
     const Vec2 center = part.Bounds.Center();
     for (const Cover& cover : _covers) {
-        if (cover.Order > part.Order && cover.Clip.Contains(center) && cover.Rect.Contains(cover.FromCanvas(center))) {
+        if (cover.Seen && cover.Order > part.Order && cover.Contains(center)) {
             return true;
         }
     }
     return false;
+}
+
+const Engine::SceneObject* ReadableParts::TakesTap(Vec2 point) const {
+    // The covers are in the order of drawing.
+    for (auto cover = _covers.rbegin(); cover != _covers.rend(); ++cover) {
+        if (cover->Contains(point)) {
+            return cover->Object;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace UI

@@ -24,6 +24,8 @@ public:
 
     /// How many parts the convex outline hides; an outline that leaves the canvas counts as worse than any other.
     int Hidden(std::span<const Engine::Vec2> outline) const;
+    /// What a tap at the point would go to: the last thing drawn there that stops touches, or none.
+    const Engine::SceneObject* TakesTap(Engine::Vec2 point) const;
 
 private:
     struct Part {
@@ -34,10 +36,15 @@ private:
     };
     /// Something drawn that stops touches, and so covers what is drawn before it.
     struct Cover {
+        const Engine::SceneObject* Object;
         Engine::Affine FromCanvas;
         Engine::Rect Rect;
         Engine::Rect Clip;
         std::size_t Order;
+        /// An invisible one takes taps but hides nothing.
+        bool Seen;
+
+        bool Contains(Engine::Vec2 point) const { return Clip.Contains(point) && Rect.Contains(FromCanvas(point)); }
     };
 
     bool IsCovered(const Part& part) const;

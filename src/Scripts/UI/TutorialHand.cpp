@@ -2,11 +2,13 @@
 
 #include "Engine/Scene/Fields.h"
 #include "Engine/Tween/Wobble.h"
+#include "Engine/Ui/Control.h"
 #include "Engine/Ui/Image.h"
 #include "Scripts/UI/ReadableParts.h"
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
 #include <tuple>
 
@@ -22,6 +24,9 @@ constexpr std::array<Engine::Vec2, 8> GLOVE{{{0.08f, 0.85f},
                                              {0.68f, 0.79f},
                                              {0.16f, 0.90f},
                                              {0.11f, 0.89f}}};
+
+/// How far from the finger tip another control may begin, in canvas units.
+constexpr float CLEARANCE = 28;
 
 /// Moments of the swing at which the glove is looked at, close enough that no character slips between them.
 constexpr std::array SWING{0.0f, 0.25f, 0.5f, 0.75f, 1.0f};
@@ -91,10 +96,16 @@ void TutorialHand::Place(const ReadableParts& readable) {
         TutorialHandDirection Direction;
         Engine::Vec2 Tip;
     };
+    // A finger where another control is drawn over the target, or right beside another, seems to point at that one.
+    std::vector<Engine::Vec2> spots = Spots(_target->WorldRect());
+    const auto clear = [&](Engine::Vec2 spot) { return IsClearlyOnTarget(readable, spot); };
+    if (std::ranges::any_of(spots, clear)) {
+        std::erase_if(spots, std::not_fn(clear));
+    }
     std::optional<Pose> best;
     for (const TutorialHandDirection pose : {_direction, left_up, right_up, left_down, right_down}) {
         InitData(pose);
-        for (const Engine::Vec2 spot : Spots(_target->WorldRect())) {
+        for (const Engine::Vec2 spot : spots) {
             Node().SetWorldPosition(spot);
             if (const int hidden = HiddenInSwing(readable); !best || hidden < best->Hidden) {
                 best = {hidden, pose, spot};
@@ -108,6 +119,19 @@ void TutorialHand::Place(const ReadableParts& readable) {
     InitData(best->Direction);
     Node().SetWorldPosition(best->Tip);
     _hidden = best->Hidden;
+}
+
+bool TutorialHand::IsClearlyOnTarget(const ReadableParts& readable, Engine::Vec2 spot) const {
+    if (const Engine::SceneObject* taker = readable.TakesTap(spot); !taker || !taker->IsWithin(*_target)) {
+        return false;
+    }
+    for (const Engine::Vec2 step : {Engine::Vec2{1, 0}, Engine::Vec2{-1, 0}, Engine::Vec2{0, 1}, Engine::Vec2{0, -1}}) {
+        const Engine::SceneObject* near = readable.TakesTap(spot + step * CLEARANCE);
+        if (near && !near->IsWithin(*_target) && near->GetComponentInParent<Engine::Control>()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 int TutorialHand::HiddenInSwing(const ReadableParts& readable) const {

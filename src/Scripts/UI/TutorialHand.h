@@ -37,6 +37,8 @@ private:
     /// Last in the frame, once every view has moved and opened.
     void Layout() override;
     void Place(const ReadableParts& readable);
+    /// Whether a tap at the spot goes to the target, with no other control close by.
+    bool IsClearlyOnTarget(const ReadableParts& readable, Engine::Vec2 spot) const;
     /// How many readable parts the glove hides at the worst moment of its swing, standing where it stands.
     int HiddenInSwing(const ReadableParts& readable) const;
 

@@ -50,7 +50,8 @@ Engine::Task<> ModalDungeonSelectLevel::Initialize(Orvane::Args args) {
 }
 
 void ModalDungeonSelectLevel::ShowTutorialEnterDungeon() {
-    tutorialHand->Node().SetActive(true);
+    // Placed like every other hand, so that the finger leaves the key's price readable.
+    tutorialHand->PointAt(enterBtn->Node(), UI::TutorialHandDirection::left_up);
 }
 
 void ModalDungeonSelectLevel::HideTutorialHand() {
