@@ -134,6 +134,10 @@ TEST_F(PopupTest, SeveralRewardsOpenADialogThatOnlyItsButtonCloses) {
     EXPECT_EQ(stage->TextOf("modal_show_rewards/itemRewardSample"), "1.5A");
     EXPECT_EQ(stage->TextOf("modal_show_rewards/itemRewardSample#2"), "+25%");
     EXPECT_EQ(stage->TextOf("modal_show_rewards/itemRewardSample#3"), GetLocalizedString(LocalizeConstant::REMOVE_ADS));
+    // Items and pets are named under their frames; the others say what they are on them.
+    EXPECT_EQ(stage->TextOf("modal_show_rewards/itemRewardSample#6/nameTxt"), GetLocalizedString("item_name_14"));
+    EXPECT_EQ(stage->TextOf("modal_show_rewards/itemRewardSample#7/nameTxt"), GetLocalizedString("pet_name_9"));
+    EXPECT_EQ(stage->TextOf("modal_show_rewards/itemRewardSample#4/nameTxt"), "");
     stage->Touch(BESIDE_THE_DIALOG);
     Settle();
     Tap("modal_show_rewards/closeBtn");

@@ -8,12 +8,15 @@
 #include "Scripts/Localize/LocalizeService.h"
 #include "Scripts/Resource/RarityService.h"
 
+#include <fmt/format.h>
+
 namespace UI {
 
 void ModuleItemReward::Bind(Engine::Fields& fields) {
     fields.Add("icon", icon);
     fields.AddOptional("holderIcon", holderIcon);
     fields.AddOptional("valueTxt", valueTxt);
+    fields.AddOptional("nameTxt", nameTxt);
     fields.AddOptional("clickBtn", clickBtn);
     fields.Add("isX", isX);
 }
@@ -41,6 +44,9 @@ void ModuleItemReward::InitData(const Resource::ResourceItem& item) {
     if (valueTxt) {
         valueTxt->SetText(ValueText());
     }
+    if (nameTxt) {
+        nameTxt->SetText(NameText());
+    }
 }
 
 std::string ModuleItemReward::ValueText() const {
@@ -53,6 +59,17 @@ std::string ModuleItemReward::ValueText() const {
     case ResourceType::remove_ad: return GetLocalizedString(LocalizeConstant::REMOVE_ADS);
     case ResourceType::buff_gold: return "+" + amount + "%";
     default: return isX ? "x" + amount : amount;
+    }
+}
+
+std::string ModuleItemReward::NameText() const {
+    using Resource::ResourceType;
+    switch (_resourceItem.ResourceType) {
+    case ResourceType::item:
+        return LocalizeService::GetLocalizedString(fmt::format("item_name_{}", _resourceItem.ResourceId));
+    case ResourceType::pet:
+        return LocalizeService::GetLocalizedString(fmt::format("pet_name_{}", _resourceItem.ResourceId));
+    default: return "";
     }
 }
 

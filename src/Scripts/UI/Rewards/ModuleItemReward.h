@@ -29,11 +29,14 @@ private:
     void OnCreate() override;
     void OnClick();
     std::string ValueText() const;
+    /// The name of an item or a pet; nothing for the rest, whose value text already says what they are.
+    std::string NameText() const;
 
     Engine::Ref<Engine::Image> icon;
-    // These three are optional.
+    // These four are optional.
     Engine::Ref<Engine::Image> holderIcon;
     Engine::Ref<Engine::Text> valueTxt;
+    Engine::Ref<Engine::Text> nameTxt;
     Engine::Ref<Engine::Button> clickBtn;
     /// Whether a plain amount has an "x" in front.
     bool isX = false;
