@@ -102,11 +102,18 @@ TEST_F(QuestContentTest, LoopQuestsAskOnlyForWhatEveryBattleOffersAnew) {
 // Only the melee soldier is there from the start of every age: a quest for another could come right after an
 // evolution, before it has been bought, and the quest bar cannot lead to it.
 TEST_F(QuestContentTest, SoldierQuestsAskForTheSoldierThatEveryAgeBeginsWith) {
+    std::vector<std::pair<int, Quest::QuestData>> quests;
     for (const auto* table : {&Quests().mainQuestMap, &Quests().mainQuestLoopMap}) {
         for (const auto& [id, row] : *table) {
-            if (row.questData.questType == QuestType::summon_character) {
-                EXPECT_EQ(row.questData.targetId, CampaignConstant::DEFAULT_CHARACTER_SMALL_ID) << id;
-            }
+            quests.emplace_back(id, row.questData);
+        }
+    }
+    for (const DailyQuest::DailyQuestCsv& row : LoadCsv<DailyQuest::DailyQuestConfigData>()->GetAllDailyQuestData()) {
+        quests.emplace_back(row.id, row.questData);
+    }
+    for (const auto& [id, quest] : quests) {
+        if (quest.questType == QuestType::summon_character) {
+            EXPECT_EQ(quest.targetId, CampaignConstant::DEFAULT_CHARACTER_SMALL_ID) << id;
         }
     }
 }
