@@ -1,4 +1,6 @@
+#include "Allocations.h"
 #include "Engine/Render/Renderer.h"
+#include "Engine/Scene/Scene.h"
 #include "Engine/Ui/Button.h"
 #include "Scripts/Campaign/CampaignService.h"
 #include "Scripts/Dungeon/DungeonType.h"
@@ -40,12 +42,13 @@ constexpr int OPENING_FRAMES = 30;
 constexpr int TUTORIAL_START = 15;
 
 /// A fresh game, drawn in every frame as a window would draw it, which remembers its longest frame of logic and drawing
-/// and, apart from that, its longest drawing.
+/// and, apart from that, its longest drawing, and what it showed of its art.
 class TimedGame {
 public:
     /// Stops soon after the loading screen has given way to the main menu, once the tutorials have started and the
     /// menu's art is ready.
     TimedGame() : _game(std::make_unique<Drive::Driver>(Drive::Options{.DataFolder = _folder})) {
+        Engine::App().Renderer().WillDrawFrames();
         while (_game->Screen() != EnumName(ScreenType::screen_main_menu) || _game->IsInTransition()) {
             Frame();
             ++_loadingFrames;
@@ -69,21 +72,35 @@ public:
         action();
         _game->RunFrames(1);
         const auto drawing = Clock::now();
-        Draw();
-        _longestFrame = std::max(_longestFrame, Milliseconds(Clock::now() - start));
-        _longestDrawing = std::max(_longestDrawing, Milliseconds(Clock::now() - drawing));
+        const bool whole = Draw();
+        const auto end = Clock::now();
+        NoteHeld(end - start);
+        _longestFrame = std::max(_longestFrame, Milliseconds(end - start));
+        _longestDrawing = std::max(_longestDrawing, Milliseconds(end - drawing));
+        if (_openedAt && !_readyMs) {
+            // Until the view's art is placed it is not on screen; once it is, and nothing in the frame is missing, the
+            // new view shows whole.
+            _sawArtWait = _sawArtWait || Engine::App().Renderer().ArtWaits() > 0;
+            if (whole && Engine::App().Renderer().ArtWaits() == 0 && (_sawArtWait || _openingFrames > 0)) {
+                _readyMs = Milliseconds(end - *_openedAt);
+            }
+            ++_openingFrames;
+        }
+        ++_frames;
     }
 
-    /// The opening call, and the frames after it.
+    /// The opening call, and the frames after it; then the frames until the new view shows whole.
     void Open(const std::function<void()>& action) {
         Forget();
-        const auto start = Clock::now();
+        _openedAt = Clock::now();
+        _readyMs.reset();
+        _sawArtWait = false;
+        _openingFrames = 0;
         Frame(action);
-        for (int frame = 1; frame < OPENING_FRAMES; ++frame) {
+        for (int frame = 1; frame < OPENING_FRAMES || (!_readyMs && frame < 600); ++frame) {
             Frame();
         }
         Ready();
-        _readyMs = Milliseconds(Clock::now() - start);
     }
 
     /// Waits for the art that is still on its way, drawing but untimed, as a window would go on drawing.
@@ -92,6 +109,7 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds{1});
             Draw();
         }
+        _openedAt.reset();
     }
 
     /// Plays frames as the window would, until `screen` is on top and still and then for `more` frames; what they cost
@@ -115,31 +133,62 @@ public:
     int LoadingFrames() const { return _loadingFrames; }
     double LongestFrame() const { return _longestFrame; }
     void Forget() {
-        _longestFrame = _longestDrawing = 0;
-        _missingFrames = _heldFrames = 0;
+        _longestFrame = _longestDrawing = _heldMs = 0;
+        _missingFrames = _frames = 0;
+        _allocations = AllocationCount();
     }
 
     void Report(benchmark::State& state) const {
         state.counters["longest_ms"] = _longestFrame;
-        // From the opening call until no picture is on its way: how long a window may miss some of the art.
+        // From the opening call until the new view is on screen with all of its art.
         if (_readyMs) {
             state.counters["ready_ms"] = *_readyMs;
         }
         state.counters["longest_drawing_ms"] = _longestDrawing;
-        // The frames that left out a picture of the view, which neither it nor any size of it stood in for.
+        // The frames that left out a picture or a glyph, which neither it nor any size of it stood in for.
         state.counters["missing_frames"] = _missingFrames;
-        // The frames that showed the last whole frame again instead, for want of a picture.
-        state.counters["held_frames"] = _heldFrames;
+        // The wall time for which the picture stood still, the very frame given again, while art was on its way.
+        state.counters["held_ms"] = _heldMs;
+    }
+
+    /// Allocations a frame since the last Forget.
+    double AllocationsPerFrame() const {
+        return static_cast<double>(AllocationCount() - _allocations) / std::max(_frames, 1);
     }
 
 private:
     using Clock = std::chrono::steady_clock;
 
-    void Draw() {
-        const Engine::DrawList& list = Engine::App().Renderer().Draw(PIXELS_PER_UNIT);
+    /// Whether the frame left nothing out.
+    bool Draw() {
+        Engine::Renderer& renderer = Engine::App().Renderer();
+        const Engine::DrawList& list = renderer.Draw(PIXELS_PER_UNIT);
+        _shown = &list;
         _missingFrames += list.MissingPictures > 0 ? 1 : 0;
-        _heldFrames += Engine::App().Renderer().IsHolding() ? 1 : 0;
-        Engine::App().Renderer().Pages().TakeUploads();
+        renderer.Pages().TakeUploads();
+        return list.MissingPictures == 0;
+    }
+
+    /// A frame that gives the very picture of the one before although what it shows has moved on was held: that
+    /// frame's time counts. Untimed, as it looks at the scene once more.
+    void NoteHeld(Clock::duration shown) {
+        const Engine::DrawList& list = *_shown;
+        const bool samePicture = std::ranges::equal(list.Vertices, _lastVertices, [](const auto& a, const auto& b) {
+            return a.Position == b.Position && a.Color == b.Color && a.Uv == b.Uv;
+        });
+        _order.Collect(Engine::App().Scene().Roots(), Engine::App().Renderer().Camera);
+        std::vector<float> scene;
+        for (std::size_t i = 0; i < _order.Count(); ++i) {
+            if (const Engine::DrawState& state = _order[i].State; state.Alpha > 0) {
+                const Engine::Affine& at = state.Transform;
+                scene.insert(scene.end(), {at.X.x, at.X.y, at.Y.x, at.Y.y, at.Origin.x, at.Origin.y, state.Alpha});
+            }
+        }
+        if (samePicture && scene != _lastScene) {
+            _heldMs += Milliseconds(shown);
+        }
+        _lastVertices = list.Vertices;
+        _lastScene = std::move(scene);
     }
 
     static double Milliseconds(Clock::duration duration) {
@@ -152,7 +201,16 @@ private:
     double _longestFrame = 0;
     double _longestDrawing = 0;
     int _missingFrames = 0;
-    int _heldFrames = 0;
+    int _frames = 0;
+    double _heldMs = 0;
+    std::size_t _allocations = 0;
+    std::vector<Engine::DrawList::Vertex> _lastVertices;
+    std::vector<float> _lastScene;
+    Engine::DrawOrder _order;
+    const Engine::DrawList* _shown = nullptr;
+    std::optional<Clock::time_point> _openedAt;
+    bool _sawArtWait = false;
+    int _openingFrames = 0;
     std::optional<double> _readyMs;
 };
 
@@ -287,6 +345,7 @@ void OpeningBattle(benchmark::State& state, Battle battle) {
         const int generation = Engine::App().Renderer().Pages().Generation();
         game.Open([mode] { OpenMode(mode); });
         game.Report(state);
+        state.counters["allocations_a_frame"] = game.AllocationsPerFrame();
         state.counters["started_afresh"] = Engine::App().Renderer().Pages().Generation() != generation;
         game.Settle();
         state.counters["opened"] = game->Screen() == EnumName(screen);
@@ -415,6 +474,7 @@ void FightingABattle(benchmark::State& state) {
             });
         }
         game.Report(state);
+        state.counters["allocations_a_frame"] = game.AllocationsPerFrame();
     }
 }
 BENCHMARK(FightingABattle)->Arg(1)->Arg(9)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -1,4 +1,5 @@
 #include "Engine/Render/Renderer.h"
+#include "Engine/Ui/Button.h"
 #include "Scripts/Gameplay/GameplayController.h"
 #include "Scripts/Orvane/Service/UIService.h"
 #include "Scripts/Player/PlayerService.h"
@@ -6,6 +7,9 @@
 #include "Support/PlayTest.h"
 
 #include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -82,22 +86,33 @@ TEST_F(StartUpTest, TheDriverAnswersBadCommandsWithAnError) {
     }
 }
 
-TEST_F(StartUpTest, WhileAScreensArtIsOnItsWayTheLastWholeFrameShowsAndACompletePictureWaitsForIt) {
+TEST_F(StartUpTest, AScreenShowsOnlyWithItsArtAndATapMeanwhileReachesNoUnseenView) {
     Start();
     Engine::Renderer& renderer = Engine::App().Renderer();
-    const std::size_t menu = renderer.DrawComplete(0.5f).Vertices.size();
+    // From now on the game draws frames, the menu with all of its art.
+    renderer.DrawComplete(0.5f);
+    renderer.Draw(0.5f);
     UIService::OpenScreen(UI::ScreenType::screen_shop);
-    game->Wait(0.5);
+    // No picture of the shop can be placed in the frame that asks for it.
+    WaitUntil([&] { return renderer.ArtWaits() > 0; }, 1);
+    Engine::Button& button = *game->Require("screen_shop").GetComponentInChildren<Engine::Button>();
+    int clicks = 0;
+    button.OnClick.Add(&button, [&clicks] { ++clicks; });
+    const Engine::Vec2 place = button.Node().WorldRect().Center();
 
-    EXPECT_EQ(renderer.Draw(0.5f).Vertices.size(), menu);
-    EXPECT_TRUE(renderer.IsHolding());
-    EXPECT_TRUE(renderer.Pages().IsRasterising());
-    const std::size_t complete = renderer.DrawComplete(0.5f).Vertices.size();
-    EXPECT_FALSE(renderer.Pages().IsRasterising());
-    EXPECT_NE(complete, menu);
-    renderer.Pages().Finish();
-    EXPECT_EQ(renderer.Draw(0.5f).Vertices.size(), complete);
-    EXPECT_FALSE(renderer.IsHolding());
+    game->Touch(place);
+    EXPECT_EQ(clicks, 0);
+    for (int frame = 0; frame < 3600 && renderer.ArtWaits() > 0; ++frame) {
+        EXPECT_EQ(renderer.Draw(0.5f).MissingPictures, 0) << "frame " << frame;
+        EXPECT_EQ(game->Screen(), "screen_main_menu");
+        std::this_thread::sleep_for(std::chrono::milliseconds{1});
+        game->RunFrames(1);
+    }
+    Settle();
+    EXPECT_EQ(game->Screen(), "screen_shop");
+    EXPECT_EQ(renderer.Draw(0.5f).MissingPictures, 0);
+    game->Touch(place);
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

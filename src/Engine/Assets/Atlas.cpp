@@ -4,6 +4,8 @@
 #include "Engine/Assets/SvgFile.h"
 #include "Engine/Skeleton/Rig.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace Engine {
@@ -43,6 +45,7 @@ Atlas::Atlas(const SvgFile& svg, AssetStore& assets) {
         Sprite& sprite = entry->second;
         sprite.Name = entry->first;
         sprite.Picture.Box = {Vec2{0}, size};
+        sprite.Picture.Name = fmt::format("{}#{}", svg.Name(), entry->first);
         sprite.Picture.Svg = group.attribute("data-figure")
                                  ? Portrait(svg, group, size, assets)
                                  : svg.Document(sprite.Picture.Box, SvgFile::Markup(group, false));

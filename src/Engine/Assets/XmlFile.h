@@ -15,6 +15,8 @@ public:
     explicit XmlFile(const std::filesystem::path& file);
 
     pugi::xml_node Root() const { return _document.document_element(); }
+    /// The file's name, as "file.xml".
+    const std::string& Name() const { return _name; }
     /// "file.xml:12"
     std::string Place(pugi::xml_node node) const { return PlaceAt(node.offset_debug()); }
     [[noreturn]] void Fail(pugi::xml_node node, std::string_view problem) const;

@@ -131,6 +131,7 @@ void Window::SetIcon(const Sprite& sprite, Rasterizer& rasterizer) {
 }
 
 void Window::Run(Application& application) {
+    application.Renderer().WillDrawFrames();
     const Clock& clock = application.Time();
     std::optional<std::pair<bool, bool>> applied;
     auto previous = SteadyClock::now();

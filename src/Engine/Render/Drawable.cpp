@@ -1,11 +1,20 @@
 #include "Engine/Render/Drawable.h"
 
+#include "Engine/Render/Painter.h"
 #include "Engine/Scene/Fields.h"
 
 namespace Engine {
 
 void Drawable::Bind(Fields& fields) {
     fields.Add("color", Color);
+}
+
+Region Drawable::PictureAt(Painter& painter, const Picture& picture, float scale) const {
+    const Region region = painter.Pages().Get(picture, scale);
+    if (!region.Pending) {
+        return _lastShown = region;
+    }
+    return _lastShown.Page >= painter.Pages().FirstPage() ? _lastShown : region;
 }
 
 void WorldDrawable::Bind(Fields& fields) {

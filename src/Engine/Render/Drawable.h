@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Color.h"
 #include "Engine/Core/Math.h"
+#include "Engine/Render/Picture.h"
 #include "Engine/Scene/Component.h"
 
 #include <compare>
@@ -52,6 +53,14 @@ public:
 
     /// Multiplied into whatever is drawn.
     Engine::Color Color;
+
+protected:
+    /// The picture at `scale`, for a drawable that shows one picture. While a new one is on its way with nothing to
+    /// stand in for it, as when the drawable has just changed its picture, the one that it showed last stands in.
+    Region PictureAt(Painter& painter, const Picture& picture, float scale) const;
+
+private:
+    mutable Region _lastShown;
 };
 
 /// A drawable of the world, sorted by layer and order.

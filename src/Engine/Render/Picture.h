@@ -37,6 +37,8 @@ struct Picture {
     /// Whether empty margins are cut off, which saves most of the room of a figure's part.
     bool Trim = false;
     mutable std::vector<Raster> Rasters;
+    /// Where it comes from, as "file.svg#id", for the log.
+    std::string Name;
 };
 
 }  // namespace Engine

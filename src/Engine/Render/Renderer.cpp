@@ -1,7 +1,11 @@
 #include "Engine/Render/Renderer.h"
 
 #include "Engine/Application.h"
+#include "Engine/Async/Waits.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Scene/Scene.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -10,27 +14,14 @@ namespace {
 /// What the pages may hold when a scene starts, in canvases' worth of pixels on top of one shared page.
 constexpr float KEPT_CANVASES = 6;
 constexpr float SHARED_PAGE_PIXELS = 2048 * 2048;
-/// The longest that the last whole frame stands in for the next ones, after which what is ready shows. A screen's art
-/// takes some tens of milliseconds; on a loaded machine more.
-constexpr auto LONGEST_HOLD = std::chrono::milliseconds{250};
+/// The frames after which a view shows even though some of its art is still on its way, which only a machine that is
+/// far too busy ever sees.
+constexpr int LONGEST_ART_WAIT = 3600;
 }  // namespace
 
 const DrawList& Renderer::Draw(float pixelsPerUnit) {
-    const bool resized = pixelsPerUnit != _pixelsPerUnit;
-    Draw(pixelsPerUnit, false);
-    const auto now = std::chrono::steady_clock::now();
-    const bool shownIsDrawable = std::ranges::all_of(
-        _shown.Batches, [this](const DrawList::Batch& batch) { return batch.Page >= _pages.FirstPage(); });
-    if (_list.MissingPictures > 0 && _shown.MissingPictures == 0 && (!resized || _shown.Vertices.empty()) &&
-        shownIsDrawable) {
-        _heldSince = _heldSince.value_or(now);
-        if (now - *_heldSince < LONGEST_HOLD) {
-            return _shown;
-        }
-    }
-    _heldSince.reset();
-    std::swap(_list, _shown);
-    return _shown;
+    _drawsFrames = true;
+    return Draw(pixelsPerUnit, false);
 }
 
 const DrawList& Renderer::DrawComplete(float pixelsPerUnit) {
@@ -39,9 +30,7 @@ const DrawList& Renderer::DrawComplete(float pixelsPerUnit) {
         _pages.Finish();
         Draw(pixelsPerUnit, true);
     }
-    _heldSince.reset();
-    std::swap(_list, _shown);
-    return _shown;
+    return _list;
 }
 
 const DrawList& Renderer::Draw(float pixelsPerUnit, bool complete) {
@@ -54,20 +43,97 @@ const DrawList& Renderer::Draw(float pixelsPerUnit, bool complete) {
         }
     }
     RenewFullPages();
+    StartGlyphTime();
     _pages.BeginFrame(complete);
-    _list.Vertices.clear();
-    _list.Indices.clear();
-    _list.Batches.clear();
-    _list.MissingPictures = 0;
+    // A scene's objects start in the frame after it is loaded; until then its world is not known to be ready. A view
+    // that waits for its art lets the world in together with itself.
+    if (_worldHidden && (complete || (_artWaits == 0 && ++_framesSinceLoad > 1 && Unready(nullptr) == 0))) {
+        _worldHidden = false;
+    }
 
-    Painter painter(_list, _pages, pixelsPerUnit);
-    _order.Collect(App().Scene().Roots(), Camera);
+    _order.Collect(App().Scene().Roots(), Camera, _worldHidden);
+    Paint(_list, nullptr);
+    return _list;
+}
+
+void Renderer::Paint(DrawList& list, DrawList* asked) {
+    Clear(list);
+    Painter painter(list, _pages, _pixelsPerUnit);
     for (std::size_t i = 0; i < _order.Count(); ++i) {
-        if (const auto& [drawable, state] = _order[i]; state.Alpha > 0) {
+        if (const auto& [drawable, state, inactive] = _order[i]; !inactive && state.Alpha > 0) {
             drawable->Draw(painter, state);
         }
     }
-    return _list;
+    if (!asked) {
+        return;
+    }
+    // What is hidden in a view that is to be revealed is asked for too, after what shows, so that it is ready when it
+    // shows later; it does not hold the view up.
+    Painter asking(*asked, _pages, _pixelsPerUnit);
+    for (std::size_t i = 0; i < _order.Count(); ++i) {
+        if (const auto& [drawable, state, inactive] = _order[i]; (inactive || !(state.Alpha > 0)) && state.IsUi) {
+            DrawState shown = state;
+            shown.Alpha = 1;
+            drawable->Draw(asking, shown);
+        }
+    }
+    Clear(*asked);
+}
+
+void Renderer::Clear(DrawList& list) {
+    list.Vertices.clear();
+    list.Indices.clear();
+    list.Batches.clear();
+    list.MissingPictures = 0;
+}
+
+int Renderer::Unready(const SceneObject* view) {
+    int unready = 0;
+    if (view) {
+        _order.CollectView(App().Scene().Roots(), Camera, *view);
+        Paint(_unseen, &_asked);
+        unready += _unseen.MissingPictures;
+    }
+    if (_worldHidden) {
+        _order.CollectWorld(App().Scene().Roots(), Camera);
+        Paint(_unseen, nullptr);
+        unready += _unseen.MissingPictures;
+    }
+    return unready;
+}
+
+Task<> Renderer::ArtAsync(Ref<SceneObject> view) {
+    if (!_drawsFrames) {
+        co_return;
+    }
+    struct Waiting {
+        int& Count;
+        explicit Waiting(int& count) : Count(++count) {}
+        ~Waiting() { --Count; }
+    } waiting{_artWaits};
+    // What was warmed before, such as a battle's figures, is ready too when the view shows.
+    const std::uint64_t warmed = _pages.LastJob();
+    for (int frame = 0;; ++frame) {
+        if (!view) {
+            co_return;
+        }
+        StartGlyphTime();
+        _pages.PlaceReady();
+        // A view that has only just been made is laid out at the end of the frame; its art is asked for at its size.
+        view->RebuildLayout();
+        const int unready = IsDrawing() ? Unready(view.Get()) : 1;
+        if (unready == 0 && !_pages.IsAwaiting(warmed)) {
+            _worldHidden = false;
+            co_return;
+        }
+        if (frame == LONGEST_ART_WAIT) {
+            Log::Warning(fmt::format("{} shows before its art is ready: {} pictures are still on their way.",
+                                     view->Name, unready));
+            _worldHidden = false;
+            co_return;
+        }
+        co_await NextFrame();
+    }
 }
 
 void Renderer::Warm(const SceneObject& worldTemplate) {
@@ -87,8 +153,19 @@ void Renderer::Warm(const SceneObject& worldTemplate) {
 // each, and memory would grow with every age seen. The old pages stand in until the new scene's art is ready.
 void Renderer::RenewFullPages() {
     const int loadCount = App().Scene().LoadCount();
-    if (std::exchange(_sceneLoadCount, loadCount) != loadCount && ArePagesFull()) {
+    if (std::exchange(_sceneLoadCount, loadCount) == loadCount) {
+        return;
+    }
+    if (ArePagesFull()) {
         _pages.Renew();
+    }
+    _worldHidden = _drawsFrames;
+    _framesSinceLoad = 0;
+}
+
+void Renderer::StartGlyphTime() {
+    if (const std::int64_t frame = App().Time().FrameCount(); std::exchange(_glyphFrame, frame) != frame) {
+        _pages.StartGlyphTime();
     }
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "Engine/Async/Task.h"
+#include "Engine/Core/Ref.h"
 #include "Engine/Render/DrawOrder.h"
 #include "Engine/Render/Painter.h"
 
-#include <chrono>
-#include <optional>
+#include <cstdint>
 
 namespace Engine {
 
@@ -13,40 +14,64 @@ class Renderer {
 public:
     explicit Renderer(Rasterizer& rasterizer) : _pages(rasterizer) {}
 
-    /// The picture of the scene as it stands, at `pixelsPerUnit` pixels to a canvas unit.
-    /// What is still being rasterised stands in at another size, or from the pages of an earlier scene. When a picture
-    /// has nothing to stand in for it, the last whole frame is given again, for a moment at most; after that the
-    /// picture is left out. Glyphs that do not fit into the frame's time show in the next frames.
+    /// The picture of the scene as it stands, at `pixelsPerUnit` pixels to a canvas unit. What is still being
+    /// rasterised stands in at another size, or from the pages of an earlier scene, or is left out and counted. The
+    /// world of a new scene stays out of the picture until its art is ready. Glyphs that do not fit into the frame's
+    /// time show in the next frames.
     const DrawList& Draw(float pixelsPerUnit);
     /// The same, but it waits for every picture that shows: for a screenshot, which must be complete.
     const DrawList& DrawComplete(float pixelsPerUnit);
     /// Starts to rasterise what copies of a world template will show, so that their first appearance costs no time.
     /// Does nothing in a run that draws nothing.
     void Warm(const SceneObject& worldTemplate);
+    /// Asks for the art of `view`, shown or not, as it will be drawn once it is revealed at full alpha, and waits until
+    /// it is ready together with the rest of the scene and all that was warmed before. A picture that cannot be made
+    /// does not hold it up. Ends at once in a run that draws no frames, where nothing would ever be placed.
+    Task<> ArtAsync(Ref<SceneObject> view);
 
     TexturePages& Pages() { return _pages; }
     /// Whether anything has been drawn in this run.
     bool IsDrawing() const { return _pixelsPerUnit != 0; }
-    /// Whether the last Draw gave an earlier frame, as a picture had nothing to stand in for it.
-    bool IsHolding() const { return _heldSince.has_value(); }
+    /// Whether the host draws frames, rather than only complete pictures now and then.
+    bool DrawsFrames() const { return _drawsFrames; }
+    /// For a host that is about to draw frames, so that the views of its first frames wait for their art too.
+    void WillDrawFrames() { _drawsFrames = true; }
+    /// The views whose art is awaited.
+    int ArtWaits() const { return _artWaits; }
+    /// Whether the world of the latest scene is left out of the picture, as its art is not ready.
+    bool IsWorldHidden() const { return _worldHidden; }
 
     /// The world position in the middle of the canvas.
     Vec2 Camera{0};
 
 private:
     const DrawList& Draw(float pixelsPerUnit, bool complete);
+    /// Draws what was collected. With `asked`, what is inactive or transparent there is only asked for.
+    void Paint(DrawList& list, DrawList* asked);
+    static void Clear(DrawList& list);
+    /// The pictures and glyphs that `view`, as it will be shown, and a hidden world cannot draw yet; they are asked
+    /// for.
+    int Unready(const SceneObject* view);
     void RenewFullPages();
+    /// Once a frame, whether the frame's art is asked for while it runs or when it is drawn.
+    void StartGlyphTime();
     /// Whether the pages hold more than a scene should start with.
     bool ArePagesFull() const;
 
     TexturePages _pages;
     DrawOrder _order;
     DrawList _list;
-    /// The frame that was given last. The first stands in for the loading screen's art: nothing is drawn.
-    DrawList _shown;
-    std::optional<std::chrono::steady_clock::time_point> _heldSince;
+    /// What is drawn only to ask for its art.
+    DrawList _unseen;
+    DrawList _asked;
     float _pixelsPerUnit = 0;
     int _sceneLoadCount = 0;
+    bool _drawsFrames = false;
+    int _artWaits = 0;
+    bool _worldHidden = false;
+    /// The frames drawn since the latest scene was loaded, whose objects start in the frame after it.
+    int _framesSinceLoad = 0;
+    std::int64_t _glyphFrame = -1;
 };
 
 }  // namespace Engine

@@ -13,7 +13,7 @@ void SpriteRenderer::Bind(Fields& fields) {
 void SpriteRenderer::Draw(Painter& painter, const DrawState& state) const {
     if (const Engine::Sprite* sprite = Sprite.Get()) {
         const Region region =
-            painter.Pages().Get(sprite->Picture, painter.Resolution(state) / CANVAS_UNITS_PER_WORLD_UNIT);
+            PictureAt(painter, sprite->Picture, painter.Resolution(state) / CANVAS_UNITS_PER_WORLD_UNIT);
         painter.Quad(state, Bounds(), region, Color);
     }
 }

@@ -3,6 +3,8 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Render/Bitmaps.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <span>
 #include <thread>
@@ -84,7 +86,14 @@ void TexturePages::PlaceFinished() {
             continue;
         }
         if (error) {
-            Log::Exception(error);
+            try {
+                std::rethrow_exception(error);
+            } catch (const std::exception& e) {
+                Log::Error(fmt::format("The picture {} cannot be rasterised, and shows as nothing: {}", picture.Name,
+                                       e.what()));
+            } catch (...) {
+                Log::Exception(std::current_exception());
+            }
         }
         Region region = Place(std::move(padded));
         const Vec2 pixels = raster->Pixels;
@@ -94,12 +103,25 @@ void TexturePages::PlaceFinished() {
 }
 
 void TexturePages::BeginFrame(bool complete) {
-    _glyphDeadline =
-        complete ? std::chrono::steady_clock::time_point::max() : std::chrono::steady_clock::now() + GLYPH_TIME;
+    if (complete) {
+        _glyphTime = std::chrono::steady_clock::duration::max();
+    }
     PlaceFinished();
     if (_oldestGeneration != _generation && !std::exchange(_drewStandIn, false) && _waiting.empty()) {
         DropStandIns();
     }
+}
+
+void TexturePages::StartGlyphTime() {
+    _glyphTime = GLYPH_TIME;
+}
+
+void TexturePages::PlaceReady() {
+    PlaceFinished();
+}
+
+bool TexturePages::IsAwaiting(std::uint64_t lastJob) const {
+    return std::ranges::any_of(_waiting, [lastJob](const auto& waiting) { return waiting.first <= lastJob; });
 }
 
 void TexturePages::Finish() {
@@ -112,16 +134,21 @@ Region TexturePages::Glyph(char32_t character, int fontSize, int outline) {
     if (const auto found = _glyphs.find(key); found != _glyphs.end()) {
         return found->second;
     }
-    if (std::chrono::steady_clock::now() > _glyphDeadline) {
+    if (_glyphTime <= std::chrono::steady_clock::duration::zero()) {
         const auto standIn = _standInGlyphs.find(key);
         if (standIn == _standInGlyphs.end()) {
-            return {};
+            return {.Pending = true};
         }
         _drewStandIn = true;
         return standIn->second;
     }
-    return _glyphs[key] = Place(
-               Bitmaps::RepeatEdge(Bitmaps::CropToContent(_rasterizer.RenderGlyph(character, fontSize, outline))));
+    const auto start = std::chrono::steady_clock::now();
+    Region& glyph = _glyphs[key] =
+        Place(Bitmaps::RepeatEdge(Bitmaps::CropToContent(_rasterizer.RenderGlyph(character, fontSize, outline))));
+    if (_glyphTime != std::chrono::steady_clock::duration::max()) {
+        _glyphTime -= std::chrono::steady_clock::now() - start;
+    }
+    return glyph;
 }
 
 Region TexturePages::White(int near) {

@@ -40,16 +40,24 @@ public:
     /// The picture at no less than `scale` pixels a unit once it is ready; a stand-in or nothing before. The picture
     /// must outlive the pages, as assets do.
     Region Get(const Picture& picture, float scale);
-    /// Empty once the frame's time for glyphs is up.
+    /// Pending once the frame's time for glyphs is up, unless a glyph from before the last renewal stands in.
     Region Glyph(char32_t character, int fontSize, int outline);
     /// Plain white, from the page `near` when that has some.
     Region White(int near);
 
-    /// Starts the time for glyphs of a frame, which a complete picture does without, and puts on the pages what the
-    /// workers have finished since the last frame.
+    /// Puts on the pages what the workers have finished since the last frame. A complete picture has all the time
+    /// for glyphs that it needs.
     void BeginFrame(bool complete);
+    /// Starts the time for glyphs of a frame, which all that is drawn or asked for in it shares.
+    void StartGlyphTime();
+    /// Puts on the pages what the workers have finished: for art that is asked for between frames.
+    void PlaceReady();
     /// Waits for every picture asked for so far, and places it.
     void Finish();
+    /// The last picture asked for so far.
+    std::uint64_t LastJob() const { return _lastJob; }
+    /// Whether a picture asked for up to `lastJob` is still being rasterised.
+    bool IsAwaiting(std::uint64_t lastJob) const;
     bool IsRasterising() const { return !_waiting.empty(); }
 
     /// Starts new pages for all that is asked from now on. The pages held so far stand in until a frame has drawn
@@ -109,7 +117,8 @@ private:
     /// Glyphs from before the last renewal, which stand in once the frame's time for glyphs is up.
     std::unordered_map<std::uint64_t, Region> _standInGlyphs;
     std::vector<Upload> _uploads;
-    std::chrono::steady_clock::time_point _glyphDeadline = std::chrono::steady_clock::time_point::max();
+    /// What is left of the frame's time for glyphs.
+    std::chrono::steady_clock::duration _glyphTime = std::chrono::steady_clock::duration::max();
     std::uint64_t _lastJob = 0;
     std::unordered_map<std::uint64_t, const Picture*> _waiting;
     /// Last, so that its workers stop first.

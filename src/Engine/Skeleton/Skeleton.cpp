@@ -84,6 +84,10 @@ AnimationState& Skeleton::State() {
 }
 
 void Skeleton::SetData(Ref<SkeletonData> data) {
+    if (_data && _data != data && !_previous) {
+        _previous = _data;
+        _previousSkinIndex = _skinIndex;
+    }
     _data = std::move(data);
     _prepared = true;
     _state.Reset(_data ? &_data->Rig : nullptr);
@@ -105,14 +109,36 @@ void Skeleton::Draw(Painter& painter, const DrawState& state) const {
     if (!data) {
         return;
     }
+    if (_previous && !IsReady(painter, state)) {
+        DrawFigure(painter, state, *_previous);
+        return;
+    }
+    _previous = {};
+    DrawFigure(painter, state, *data);
+}
+
+bool Skeleton::IsReady(Painter& painter, const DrawState& state) const {
+    const float resolution = painter.Resolution(state) * Fit(*_data, state.Rect).X.x;
+    return std::ranges::none_of(_data->Parts, [&](const auto& part) {
+        return painter.Pages().Get(part.Pictures[part.Pictures.size() > 1 ? _skinIndex : 0], resolution).Pending;
+    });
+}
+
+void Skeleton::DrawFigure(Painter& painter, const DrawState& state, const SkeletonData& shown) const {
+    const SkeletonData* data = &shown;
+    const bool own = data == _data.Get();
     const std::size_t boneCount = data->Joints.size();
     Pose pose;
     for (std::size_t i = 0; i < boneCount; ++i) {
         pose[i] = {Vec2{0}, Vec2{1}, 0, data->Joints[i].RestAlpha, glm::vec3{1}};
     }
-    for (const auto& track : _state.Tracks()) {
-        Apply(track, pose, boneCount);
+    // The tracks belong to the figure's own rig; the one before stands at rest.
+    if (own) {
+        for (const auto& track : _state.Tracks()) {
+            Apply(track, pose, boneCount);
+        }
     }
+    const int skinIndex = own ? _skinIndex : _previousSkinIndex;
 
     struct Placed {
         Affine Transform;
@@ -135,7 +161,7 @@ void Skeleton::Draw(Painter& painter, const DrawState& state) const {
     DrawState partState = state;
     for (const auto& [bone, pictures] : data->Parts) {
         if (bones[bone].Color.A > 0) {
-            const Region region = painter.Pages().Get(pictures[pictures.size() > 1 ? _skinIndex : 0], resolution);
+            const Region region = painter.Pages().Get(pictures[pictures.size() > 1 ? skinIndex : 0], resolution);
             // Quads are given y up, the figure's coordinates run y down.
             partState.Transform = bones[bone].Transform;
             partState.Transform.Y *= -1;

@@ -17,7 +17,8 @@ public:
     void Warm(Painter& painter, const DrawState& state) const override;
 
     const Ref<SkeletonData>& Data() const { return _data; }
-    /// Replaces the figure and clears all tracks.
+    /// Replaces the figure and clears all tracks. Until the new figure's art is ready, the one before stands in for it
+    /// at rest.
     void SetData(Ref<SkeletonData> data);
     const std::string& Skin() const { return _skin; }
     /// A figure that lacks the skin wears its first.
@@ -36,8 +37,15 @@ protected:
 private:
     void OnCreate() override;
     void Animate() override;
+    /// Whether every part of the figure that shows has its picture, or a stand-in, on the pages.
+    bool IsReady(Painter& painter, const DrawState& state) const;
+    /// Draws `shown` in its rest pose, or in the pose of the tracks when it is the figure's own.
+    void DrawFigure(Painter& painter, const DrawState& state, const SkeletonData& shown) const;
 
     Ref<SkeletonData> _data;
+    /// The figure that was drawn before the last SetData, while the new one's art is on its way.
+    mutable Ref<SkeletonData> _previous;
+    mutable int _previousSkinIndex = 0;
     std::string _skin;
     std::string _startAnimation;
     bool _unscaledTime = false;

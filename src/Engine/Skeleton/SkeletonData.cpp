@@ -38,7 +38,11 @@ SkeletonData::SkeletonData(const SvgFile& svg, AssetStore& assets)
         const std::string markup = SvgFile::Markup(group);
         const bool skinned = markup.find("class=") != std::string::npos || markup.find("<use") != std::string::npos;
         for (std::size_t skin = 0; skin < (skinned ? Rig.Skins.size() : 1); ++skin) {
-            part.Pictures.push_back({svg.Document(Box, markup, Rig.Skins[skin].StyleSheet), Box, true, {}});
+            part.Pictures.push_back({svg.Document(Box, markup, Rig.Skins[skin].StyleSheet),
+                                     Box,
+                                     true,
+                                     {},
+                                     fmt::format("{}#{}", svg.Name(), group.attribute("id").value())});
         }
         Parts.push_back(std::move(part));
     }

@@ -54,14 +54,13 @@ void Image::Draw(Painter& painter, const DrawState& outer) const {
         Vec2 zoom = size / Sprite->Size();
         zoom = DrawMode == Mode::fit ? Vec2{std::min(zoom.x, zoom.y)} : zoom;
         const Vec2 half = Sprite->Size() * zoom / 2.0f;
-        const Region region =
-            painter.Pages().Get(Sprite->Picture, painter.Resolution(state) * std::max(zoom.x, zoom.y));
+        const Region region = PictureAt(painter, Sprite->Picture, painter.Resolution(state) * std::max(zoom.x, zoom.y));
         painter.Quad(state, {state.Rect.Center() - half, state.Rect.Center() + half}, region, Color);
     }
 }
 
 void Image::DrawSliced(Painter& painter, const DrawState& state) const {
-    const Region region = painter.Pages().Get(Sprite->Picture, painter.Resolution(state) * DetailScale);
+    const Region region = PictureAt(painter, Sprite->Picture, painter.Resolution(state) * DetailScale);
     const Vec2 low{Sprite->Border.x, Sprite->Border.y};
     const Vec2 high{Sprite->Border.z, Sprite->Border.w};
     // Borders shrink when the rectangle is too small for them.
@@ -82,7 +81,7 @@ void Image::DrawSliced(Painter& painter, const DrawState& state) const {
 }
 
 void Image::DrawTiled(Painter& painter, DrawState state) const {
-    const Region region = painter.Pages().Get(Sprite->Picture, painter.Resolution(state) * DetailScale);
+    const Region region = PictureAt(painter, Sprite->Picture, painter.Resolution(state) * DetailScale);
     const Vec2 tile = glm::max(Sprite->Size() * DetailScale, 1.0f);
     const Vec2 count = glm::ceil(state.Rect.Size() / tile);
     state.Clip = state.Clip.Intersection(state.Transform.Bounds(state.Rect));

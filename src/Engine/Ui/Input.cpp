@@ -81,8 +81,10 @@ void Input::Dispatch() {
 SceneObject* Input::HitTest(Vec2 position) {
     _order.Collect(App().Scene().Roots(), Vec2{0}, true);
     for (std::size_t i = _order.Count(); i-- > 0;) {
-        const auto& [drawable, state] = _order[i];
-        if (state.BlocksTouches && drawable->IsTouchTarget() && state.Clip.Contains(position) &&
+        const Drawable* drawable = _order[i].Drawable;
+        const DrawState& state = _order[i].State;
+        // Only what shows is touched: a view that waits, unseen, for its art lets touches through to what is shown.
+        if (state.Alpha > 0 && state.BlocksTouches && drawable->IsTouchTarget() && state.Clip.Contains(position) &&
             state.Transform.Determinant() != 0 && state.Rect.Contains(state.Transform.Inverse()(position))) {
             return &drawable->Node();
         }

@@ -23,8 +23,10 @@ bool IsTowerBar(const Engine::SceneObject& object) {
 
 }  // namespace
 
-ReadableParts::ReadableParts(const Engine::SceneObject& placed, const Engine::SceneObject* pointedAt) {
-    Engine::DrawOrder order;
+void ReadableParts::Collect(const Engine::SceneObject& placed, const Engine::SceneObject* pointedAt) {
+    _parts.clear();
+    _covers.clear();
+    Engine::DrawOrder& order = _order;
     order.Collect(Engine::App().Scene().Roots(), Engine::App().Renderer().Camera);
     // Only what is drawn before the piece can be hidden by it. Whatever is drawn anywhere can cover a part.
     std::size_t piece = 0;
@@ -32,10 +34,13 @@ ReadableParts::ReadableParts(const Engine::SceneObject& placed, const Engine::Sc
         ++piece;
     }
     for (std::size_t i = 0; i < order.Count(); ++i) {
-        const auto& [drawable, state] = order[i];
+        const Engine::Drawable* drawable = order[i].Drawable;
+        const Engine::DrawState& state = order[i].State;
         const Engine::SceneObject& object = drawable->Node();
         const bool seen = drawable->Color.A * state.Alpha > 0;
-        if (state.IsUi && state.BlocksTouches && drawable->IsTouchTarget() && state.Transform.Determinant() != 0) {
+        // As for a real tap, what is wholly transparent takes none.
+        if (state.IsUi && state.Alpha > 0 && state.BlocksTouches && drawable->IsTouchTarget() &&
+            state.Transform.Determinant() != 0) {
             _covers.push_back({&object, state.Transform.Inverse(), state.Rect, state.Clip, i, seen});
         }
         // A text that is still fading in counts, as it is read a moment later.
@@ -65,7 +70,7 @@ ReadableParts::ReadableParts(const Engine::SceneObject& placed, const Engine::Sc
     }
 }
 
-int ReadableParts::Hidden(std::span<const Vec2> outline) const {
+int ReadableParts::HiddenCount(std::span<const Vec2> outline) const {
     Engine::Rect bounds{outline.front(), outline.front()};
     for (const Vec2 point : outline) {
         bounds = {glm::min(bounds.Min, point), glm::max(bounds.Max, point)};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Math.h"
+#include "Engine/Render/DrawOrder.h"
 
 #include <array>
 #include <cstddef>
@@ -15,15 +16,15 @@ namespace UI {
 
 /// What the player must be able to read at this moment, on the canvas: each character of a text that nothing covers
 /// where it stands, and the health bars of the towers. Toasts and the tutorial hand are placed where they hide none of
-/// it. It is a snapshot: make a new one once the views have changed.
+/// it. It is a snapshot: collect it again once the views have changed, which reuses the room of the last one.
 class ReadableParts {
 public:
     /// Leaves out whatever lies within `placed`, the piece that is being placed. The pictures on `pointedAt` count
     /// too, for a tab's or a button's icon says what it is.
-    explicit ReadableParts(const Engine::SceneObject& placed, const Engine::SceneObject* pointedAt = nullptr);
+    void Collect(const Engine::SceneObject& placed, const Engine::SceneObject* pointedAt = nullptr);
 
     /// How many parts the convex outline hides; an outline that leaves the canvas counts as worse than any other.
-    int Hidden(std::span<const Engine::Vec2> outline) const;
+    int HiddenCount(std::span<const Engine::Vec2> outline) const;
     /// What a tap at the point would go to: the last thing drawn there that stops touches, or none.
     const Engine::SceneObject* TakesTap(Engine::Vec2 point) const;
 
@@ -49,6 +50,7 @@ private:
 
     bool IsCovered(const Part& part) const;
 
+    Engine::DrawOrder _order;
     std::vector<Part> _parts;
     std::vector<Cover> _covers;
 };

@@ -4,7 +4,6 @@
 #include "Engine/Tween/Wobble.h"
 #include "Engine/Ui/Control.h"
 #include "Engine/Ui/Image.h"
-#include "Scripts/UI/ReadableParts.h"
 
 #include <algorithm>
 #include <array>
@@ -71,7 +70,8 @@ void TutorialHand::PointAt(const Engine::SceneObject& target, TutorialHandDirect
     Node().SetActive(true);
     _target = &target;
     _direction = direction;
-    Place(ReadableParts(Node(), &target));
+    _readable.Collect(Node(), &target);
+    Place();
 }
 
 void TutorialHand::Layout() {
@@ -81,12 +81,13 @@ void TutorialHand::Layout() {
         return;
     }
     // Only something newly hidden sends it looking again: where nowhere is clear, it has already found the best.
-    if (const ReadableParts readable(Node(), _target.Get()); HiddenInSwing(readable) > _hidden) {
-        Place(readable);
+    _readable.Collect(Node(), _target.Get());
+    if (HiddenInSwing() > _hidden) {
+        Place();
     }
 }
 
-void TutorialHand::Place(const ReadableParts& readable) {
+void TutorialHand::Place() {
     using enum TutorialHandDirection;
     // The finger tip rests on the spot of the target nearest its centre from which the glove hides nothing that the
     // player reads: neither the target's own label and icon nor the texts around it. The direction asked for comes
@@ -98,7 +99,7 @@ void TutorialHand::Place(const ReadableParts& readable) {
     };
     // A finger where another control is drawn over the target, or right beside another, seems to point at that one.
     std::vector<Engine::Vec2> spots = Spots(_target->WorldRect());
-    const auto clear = [&](Engine::Vec2 spot) { return IsClearlyOnTarget(readable, spot); };
+    const auto clear = [&](Engine::Vec2 spot) { return IsClearlyOnTarget(spot); };
     if (std::ranges::any_of(spots, clear)) {
         std::erase_if(spots, std::not_fn(clear));
     }
@@ -107,7 +108,7 @@ void TutorialHand::Place(const ReadableParts& readable) {
         InitData(pose);
         for (const Engine::Vec2 spot : spots) {
             Node().SetWorldPosition(spot);
-            if (const int hidden = HiddenInSwing(readable); !best || hidden < best->Hidden) {
+            if (const int hidden = HiddenInSwing(); !best || hidden < best->Hidden) {
                 best = {hidden, pose, spot};
             }
             if (best->Hidden == 0) {
@@ -121,12 +122,12 @@ void TutorialHand::Place(const ReadableParts& readable) {
     _hidden = best->Hidden;
 }
 
-bool TutorialHand::IsClearlyOnTarget(const ReadableParts& readable, Engine::Vec2 spot) const {
-    if (const Engine::SceneObject* taker = readable.TakesTap(spot); !taker || !taker->IsWithin(*_target)) {
+bool TutorialHand::IsClearlyOnTarget(Engine::Vec2 spot) const {
+    if (const Engine::SceneObject* taker = _readable.TakesTap(spot); !taker || !taker->IsWithin(*_target)) {
         return false;
     }
     for (const Engine::Vec2 step : {Engine::Vec2{1, 0}, Engine::Vec2{-1, 0}, Engine::Vec2{0, 1}, Engine::Vec2{0, -1}}) {
-        const Engine::SceneObject* near = readable.TakesTap(spot + step * CLEARANCE);
+        const Engine::SceneObject* near = _readable.TakesTap(spot + step * CLEARANCE);
         if (near && !near->IsWithin(*_target) && near->GetComponentInParent<Engine::Control>()) {
             return false;
         }
@@ -134,32 +135,30 @@ bool TutorialHand::IsClearlyOnTarget(const ReadableParts& readable, Engine::Vec2
     return true;
 }
 
-int TutorialHand::HiddenInSwing(const ReadableParts& readable) const {
+int TutorialHand::HiddenInSwing() const {
     const Engine::SceneObject& glove = Node().GetComponentInChildren<Engine::Image>()->Node();
     const Engine::Wobble* wobble = glove.GetComponent<Engine::Wobble>();
     const Engine::Affine parent = glove.Parent()->WorldTransform();
-    const std::vector<Engine::Vec2> now = Ink();
+    const std::array now = Ink();
     int hidden = 0;
     for (const float swing : SWING) {
         const Engine::Vec2 shift =
             wobble ? parent.Direction(wobble->Move() * swing - wobble->Displacement()) : Engine::Vec2{0};
-        std::vector<Engine::Vec2> ink = now;
+        std::array ink = now;
         for (Engine::Vec2& point : ink) {
             point += shift;
         }
-        hidden = std::max(hidden, readable.Hidden(ink));
+        hidden = std::max(hidden, _readable.HiddenCount(ink));
     }
     return hidden;
 }
 
-std::vector<Engine::Vec2> TutorialHand::Ink() const {
+std::array<Engine::Vec2, 8> TutorialHand::Ink() const {
     const Engine::SceneObject& glove = Node().GetComponentInChildren<Engine::Image>()->Node();
     const Engine::Affine toCanvas = glove.WorldTransform();
     const Engine::Rect picture = glove.LocalRect();
-    std::vector<Engine::Vec2> ink;
-    for (const Engine::Vec2 fraction : GLOVE) {
-        ink.push_back(toCanvas(picture.At(fraction)));
-    }
+    std::array<Engine::Vec2, GLOVE.size()> ink;
+    std::ranges::transform(GLOVE, ink.begin(), [&](Engine::Vec2 fraction) { return toCanvas(picture.At(fraction)); });
     return ink;
 }
 
@@ -173,7 +172,12 @@ Engine::Vec2 TutorialHand::Tip() const {
 }
 
 void TutorialHand::Hide() {
-    std::exchange(_pending, {}).Cancel();
+    if (!_target && !_isWaiting && !Node().IsActiveSelf()) {
+        return;
+    }
+    if (std::exchange(_isWaiting, false)) {
+        std::exchange(_pending, {}).Cancel();
+    }
     _target = {};
     Node().SetActive(false);
 }

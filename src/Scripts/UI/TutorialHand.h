@@ -2,12 +2,11 @@
 
 #include "Engine/Async/Waits.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Scripts/UI/ReadableParts.h"
 
-#include <vector>
+#include <array>
 
 namespace UI {
-
-class ReadableParts;
 
 enum class TutorialHandDirection { left_down, right_down, left_up, right_up };
 
@@ -22,31 +21,39 @@ public:
     /// player reads.
     void PointAt(const Engine::SceneObject& target, TutorialHandDirection direction);
     /// The outline of the glove's ink on the canvas, as it stands now.
-    std::vector<Engine::Vec2> Ink() const;
+    std::array<Engine::Vec2, 8> Ink() const;
     /// Where the finger tip rests on the canvas between taps, wherever the swing has carried the glove.
     Engine::Vec2 Tip() const;
     /// What it points at; none while it is hidden.
     const Engine::SceneObject* Target() const { return _target.Get(); }
-    /// Also calls off every WaitFrames that is under way.
+    /// Also calls off every WaitFrames that is under way. A hand that is hidden already, with no wait, stays as it is.
     void Hide();
     /// The wait before pointing, for the view to settle. A hand that is taken away meanwhile must not turn up after
     /// all.
-    Engine::Task<> WaitFrames(int frames) const { return Engine::DelayFrames(frames, _pending.Token()); }
+    Engine::Task<> WaitFrames(int frames) const {
+        _isWaiting = true;
+        return Engine::DelayFrames(frames, _pending.Token());
+    }
 
 private:
     /// Last in the frame, once every view has moved and opened.
     void Layout() override;
-    void Place(const ReadableParts& readable);
+    /// Places the glove among the readable parts last collected.
+    void Place();
     /// Whether a tap at the spot goes to the target, with no other control close by.
-    bool IsClearlyOnTarget(const ReadableParts& readable, Engine::Vec2 spot) const;
+    bool IsClearlyOnTarget(Engine::Vec2 spot) const;
     /// How many readable parts the glove hides at the worst moment of its swing, standing where it stands.
-    int HiddenInSwing(const ReadableParts& readable) const;
+    int HiddenInSwing() const;
 
     Engine::Ref<Engine::SceneObject> leftDown;
     Engine::Ref<Engine::SceneObject> rightDown;
     Engine::Ref<Engine::SceneObject> leftUp;
     Engine::Ref<Engine::SceneObject> rightUp;
     Engine::CancellationSource _pending;
+    /// Whether a WaitFrames may be under way, which a Hide calls off.
+    mutable bool _isWaiting = false;
+    /// Kept from frame to frame, so that looking again needs no new room.
+    ReadableParts _readable;
     Engine::Ref<const Engine::SceneObject> _target;
     TutorialHandDirection _direction = TutorialHandDirection::left_down;
     /// What the glove hides where Place left it: the least that any pose and spot could manage.

@@ -48,7 +48,6 @@ TEST_F(RendererTest, ASceneThatStartsOnNewPagesShowsWhatWasSeenBeforeFromItsFirs
     App().Scene().Load("test_next");
     const DrawList& first = renderer.Draw(0.5f);
     EXPECT_EQ(first.MissingPictures, 0);
-    EXPECT_FALSE(renderer.IsHolding());
     const std::size_t shown = first.Vertices.size();
     EXPECT_GT(renderer.Pages().Generation(), generation);
     EXPECT_EQ(renderer.Pages().FirstPage(), 0) << "the old pages stand in";

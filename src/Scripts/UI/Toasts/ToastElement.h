@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Scene/SceneObject.h"
+#include "Scripts/UI/ReadableParts.h"
 
 namespace UI {
 
@@ -14,11 +15,16 @@ protected:
 
 private:
     void Layout() override;
-    /// The anchored height nearest `stand` at which the toast, at its full size, hides the least.
+    /// The anchored height nearest `stand` at which the toast, at its full size, hides the least, among the readable
+    /// parts last collected. It notes how much that is.
     float ClearHeight(float stand);
 
     float _stand = 0;
     bool _isStanding = false;
+    /// What the toast hides where it stands: the least that any height could manage.
+    int _hidden = 0;
+    /// Kept from frame to frame, so that looking again needs no new room.
+    ReadableParts _readable;
 };
 
 }  // namespace UI

@@ -85,6 +85,7 @@ Engine::Task<> ActivityContainer::ShowAsyncInternal(ViewClass activityClass, Act
     activity->SetSortingLayer(options.sortingLayer, options.orderInLayer);
     Notify(&Receiver::BeforeShow, activity, args);
     co_await activity->BeforeEnterAsync(true, args);
+    co_await activity->ArtAsync();
     co_await activity->EnterAsync(true, options.options.playAnimation);
     lock.Commit();
     activity->AfterEnter(true, args);

@@ -139,7 +139,9 @@ Engine::Task<> ModalContainer::EnterTop(ViewRef<Modal> entering, Engine::Ref<Mod
         co_await exit->BeforeExitAsync(true, args);
     }
     co_await enter->BeforeEnterAsync(true, args);
+    co_await enter->ArtAsync();
     if (backdrop) {
+        co_await backdrop->ArtAsync();
         co_await backdrop->EnterAsync(options.playAnimation);
     }
     if (exit) {

@@ -80,6 +80,7 @@ Engine::Task<> ScreenContainer::EnterTop(ViewRef<Screen> entering, ScreenOptions
         co_await exit->BeforeExitAsync(true, args);
     }
     co_await enter->BeforeEnterAsync(true, args);
+    co_await enter->ArtAsync();
     if (exit) {
         co_await exit->ExitAsync(true, playAnimation, enter.Get());
     }

@@ -1,5 +1,7 @@
 #include "Scripts/Orvane/Runtime/Core/Views/View.h"
 
+#include "Engine/Application.h"
+#include "Engine/Render/Renderer.h"
 #include "Engine/Scene/Fields.h"
 #include "Engine/Ui/Canvas.h"
 #include "Scripts/Orvane/Runtime/Foundation/RectTransformExtensions.h"
@@ -83,6 +85,10 @@ void View::Reveal(float alpha) {
     SetActiveSelf(true);
     Stretch();
     SetAlpha(alpha);
+}
+
+Engine::Task<> View::ArtAsync() const {
+    return Engine::App().Renderer().ArtAsync(Owner());
 }
 
 Engine::Task<> View::PlayAnimation(Link<ITransitionAnimation> animation, const View* partner,

@@ -41,6 +41,10 @@ public:
         }
     }
 
+    /// Waits until the view's art is ready to show, which is the last step before its animation: until then the view
+    /// stays unseen.
+    Engine::Task<> ArtAsync() const;
+
     /// What the animation rules of a partner view are matched against.
     std::string Identifier;
     /// Set by the container that makes or reuses the view.
