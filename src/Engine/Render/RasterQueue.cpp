@@ -14,6 +14,11 @@ RasterQueue::RasterQueue(Rasterizer& rasterizer, int threads) : _rasterizer(rast
 }
 
 RasterQueue::~RasterQueue() {
+    Close();
+    _workers.clear();
+}
+
+void RasterQueue::Close() {
     {
         const std::scoped_lock lock(_mutex);
         _queued.clear();
@@ -21,7 +26,6 @@ RasterQueue::~RasterQueue() {
     for (std::jthread& worker : _workers) {
         worker.request_stop();
     }
-    _workers.clear();
 }
 
 void RasterQueue::Submit(Job job) {

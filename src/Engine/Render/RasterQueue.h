@@ -38,8 +38,11 @@ public:
     RasterQueue(Rasterizer& rasterizer, int threads);
     RasterQueue(const RasterQueue&) = delete;
     RasterQueue& operator=(const RasterQueue&) = delete;
-    /// Lets the running jobs end, drops the rest and joins the workers.
+    /// Closes the queue and joins the workers.
     ~RasterQueue();
+
+    /// Drops the jobs that no worker has started, and stops the workers once their running jobs have ended.
+    void Close();
 
     void Submit(Job job);
     /// What has been finished since the last call, oldest job first.

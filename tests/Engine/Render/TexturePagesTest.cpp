@@ -165,21 +165,19 @@ TEST(TexturePagesWorkersTest, WorkersRasteriseEverythingAskedForAndGoOnPastAPict
     EXPECT_EQ(rasterizer.Pictures, 40);
 }
 
-TEST(TexturePagesWorkersTest, PagesThatEndLetTheRunningPicturesFinishAndDropTheQueuedOnes) {
+TEST(RasterQueueTest, AClosedQueueLetsTheRunningPicturesFinishAndDropsTheQueuedOnes) {
     constexpr int WORKERS = 2;
-    constexpr int QUEUED = 100;
     CountingRasterizer rasterizer;
-    // Large enough that the workers could not get through the queue while the pages end.
-    std::vector<Picture> pictures(WORKERS + QUEUED, Picture{"held", {Vec2{0}, Vec2{1000}}, false, {}});
     {
-        TexturePages pages(rasterizer, WORKERS);
-        for (const Picture& picture : pictures) {
-            pages.Get(picture, 1);
+        RasterQueue queue(rasterizer, WORKERS);
+        for (int job = 1; job <= WORKERS + 100; ++job) {
+            queue.Submit({static_cast<std::uint64_t>(job), "held", 10, 10});
         }
         rasterizer.WaitUntilHeld(WORKERS);
+        queue.Close();
         rasterizer.Open();
     }
-    EXPECT_LT(rasterizer.Pictures, WORKERS + QUEUED);
+    EXPECT_EQ(rasterizer.Pictures, WORKERS);
 }
 
 }  // namespace
