@@ -73,7 +73,8 @@ class SaveFiles {
 public:
     static constexpr std::string_view EXTENSION = ".json";
     static constexpr std::string_view JOURNAL = "saves.journal";
-    /// No saved game comes near this: the largest, a late game's items, is some hundred kilobytes.
+    /// No saved game comes near this: a late game's largest file, its items, holds a few kilobytes, and even forty
+    /// thousand owned items take under three megabytes.
     static constexpr std::int64_t LARGEST_FILE = 64 << 20;
     static constexpr int SLOW_SYNC_MS = 40;
     /// How often a writer that is failing is asked to try again, in seconds of real time.

@@ -118,7 +118,9 @@ void TutorialService::OnFinishMainSaveStep(TutorialFeatureType featureType) {
     if (!record || record->TutorialState != TutorialState::doing || lastStep == TutorialConstant::NOT_HAVE_DATA_STEP) {
         return;
     }
-    if (++record->Step > lastStep) {
+    // One above the last step is as far as a step goes, even for a record that was still doing a step past its last.
+    record->Step = std::min(record->Step + 1, lastStep + 1);
+    if (record->Step > lastStep) {
         record->ToTutorialState(TutorialState::done);
     }
     SavePlayerCollection();
