@@ -9,9 +9,12 @@ namespace Collectible {
 void OwnedRecord::Describe(SaveLoad::Archive& archive) {
     archive.Field("Id", CollectibleTag::ID, Id);
     archive.Field("Number", CollectibleTag::NUMBER, Number);
-    // A record that lacks its level reads as level 0, as an older cloud copy may.
-    const bool hasLevel = !archive.IsReading() || archive.Has("Level", CollectibleTag::LEVEL);
-    archive.Field("Level", CollectibleTag::LEVEL, Level);
+    // A record that lacks its level reads as level 0, as an older cloud copy may, and is stored so again: a level
+    // that is there must be one of the levels.
+    const bool hasLevel = archive.IsReading() ? archive.Has("Level", CollectibleTag::LEVEL) : Level != 0;
+    if (hasLevel) {
+        archive.Field("Level", CollectibleTag::LEVEL, Level);
+    }
     archive.Require(Number >= 0, "the count of fragments is negative");
     archive.Require(
         !hasLevel || (Level >= CollectibleConstant::LEVEL_DEFAULT && Level <= CollectibleConstant::MAX_LEVEL),

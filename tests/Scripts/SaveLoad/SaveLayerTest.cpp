@@ -2,6 +2,7 @@
 #include "Platform/Online.h"
 #include "Platform/SaveFiles.h"
 #include "Scripts/Campaign/CampaignService.h"
+#include "Scripts/Collectible/OwnedCollection.h"
 #include "Scripts/MessagePubSub/MessageExtension.h"
 #include "Scripts/Money/MoneyMessage.h"
 #include "Scripts/Money/MoneyService.h"
@@ -380,6 +381,17 @@ TEST(ArchiveTest, AUnitTypeThatDoesNotFitIsRefusedLikeAnyOtherNumber) {
         const auto unit = ValueMap::FromJson(fmt::format(R"({{"unit_type": {}, "unit_value": 1.0}})", type));
         EXPECT_THROW(SaveLoad::Codec<Resource::Unit>::Decode(unit, Store::cloud), Platform::ConversionError) << type;
     }
+}
+
+TEST(ArchiveTest, ALevelThatACloudRecordLacksReachesTheDeviceAsNoneWhereALevelOfZeroIsRefused) {
+    Collectible::OwnedRecord record;
+    record.Deserialize(ValueMap::FromJson(R"({"id": 2, "number": 1})"), Store::cloud);
+    EXPECT_EQ(record.Level, 0);
+    Collectible::OwnedRecord device;
+    device.Deserialize(ValueMap::FromJson(record.Serialize(Store::device).ToJson()), Store::device);
+    EXPECT_EQ(device.Level, 0);
+    EXPECT_THROW(device.Deserialize(ValueMap::FromJson(R"({"Id": 2, "Number": 1, "Level": 0})"), Store::device),
+                 Platform::ConversionError);
 }
 
 TEST(ArchiveTest, SingleFieldReadersHaveTheirDefaults) {
