@@ -1,8 +1,11 @@
 #include "Engine/Scene/ComponentRegistry.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Ui/Text.h"
 #include "Scripts/Localize/LocalizeService.h"
 #include "Scripts/Orvane/Service/UIService.h"
 #include "Scripts/Resource/ResourceItem.h"
 #include "Scripts/UI/Dialogs/ModalRate.h"
+#include "Scripts/UI/Toasts/ToastRewardElement.h"
 #include "Support/PlayTest.h"
 
 namespace {
@@ -19,6 +22,19 @@ const Engine::Vec2 BESIDE_THE_DIALOG{20, 1000};
 
 ResourceItem Gold(int amount) {
     return {ResourceType::money, 0, amount};
+}
+
+/// Where the characters of a text are drawn on the canvas.
+Engine::Rect InkOf(const Engine::SceneObject& object) {
+    const Engine::TextLayout& layout = object.GetComponent<Engine::Text>()->CurrentLayout();
+    std::optional<Engine::Rect> ink;
+    for (const auto& character : layout.Characters) {
+        if (character.Code != ' ') {
+            const Engine::Rect box = object.WorldTransform().Bounds(layout.InkBox(character));
+            ink = ink ? Engine::Rect{glm::min(ink->Min, box.Min), glm::max(ink->Max, box.Max)} : box;
+        }
+    }
+    return ink.value();
 }
 
 class PopupTest : public Testing::PlayTest {
@@ -77,6 +93,26 @@ TEST_F(PopupTest, ToastsLetTapsThrough) {
     stage->Touch(stage->Require("activity_toast_reward/itemReward").WorldPosition());
     Settle();
     EXPECT_FALSE(Shows("modal_confirm"));
+}
+
+// The toasts of a claim in a dialog, such as the booster gems, stand where they hide neither the dialog's texts nor
+// those that it dims behind it.
+TEST_F(PopupTest, AToastOverADialogLeavesTheTextsDimmedBehindItReadable) {
+    assets.Write("Shop.ShopConfigData.json", "{}");
+    Start();
+    UIService::OpenModal(UI::ModalType::modal_booster);
+    Settle();
+    UIService::ShowReward({ResourceType::money, 1, 150});
+    stage->Wait(0.6);
+    Inspect("toast_over_dialog");
+    const auto toasts = App().Scene().FindAllByType<UI::ToastRewardElement>();
+    const auto standing =
+        std::ranges::find_if(toasts, [](const auto* toast) { return toast->Node().IsActiveInHierarchy(); });
+    ASSERT_NE(standing, toasts.end());
+    for (const char* path : {"screen_main_menu/questIdTxt", "screen_main_menu/questDescriptionTxt",
+                             "screen_main_menu/itemReward/valueTxt", "screen_main_menu/ageTxt"}) {
+        EXPECT_FALSE(InkOf(stage->Require(path)).Overlaps((*standing)->Node().WorldRect())) << path;
+    }
 }
 
 TEST_F(PopupTest, AQuestionIsAnsweredOnceItHasClosedAndLeavingCountsAsNo) {

@@ -8,6 +8,7 @@
 #include "Engine/Ui/Text.h"
 #include "Scripts/Character/HealthBar.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace UI {
@@ -20,6 +21,11 @@ bool IsTowerBar(const Engine::SceneObject& object) {
     const auto* bar = object.GetComponentInParent<Character::HealthBar>();
     return bar && bar->IsAlwaysActive();
 }
+
+/// Less opaque, such as the shade behind a dialog, a cover only dims what it is drawn over, and that is still read.
+constexpr float HIDING_OPACITY = 0.9f;
+/// A part that shows clearly counts as this many that a dialog dims, so that what must hide something hides those.
+constexpr int CLEAR_WEIGHT = 100;
 
 }  // namespace
 
@@ -37,11 +43,11 @@ void ReadableParts::Collect(const Engine::SceneObject& placed, const Engine::Sce
         const Engine::Drawable* drawable = order[i].Drawable;
         const Engine::DrawState& state = order[i].State;
         const Engine::SceneObject& object = drawable->Node();
-        const bool seen = drawable->Color.A * state.Alpha > 0;
         // As for a real tap, what is wholly transparent takes none.
         if (state.IsUi && state.Alpha > 0 && state.BlocksTouches && drawable->IsTouchTarget() &&
             state.Transform.Determinant() != 0) {
-            _covers.push_back({&object, state.Transform.Inverse(), state.Rect, state.Clip, i, seen});
+            _covers.push_back(
+                {&object, state.Transform.Inverse(), state.Rect, state.Clip, i, drawable->Color.A * state.Alpha});
         }
         // A text that is still fading in counts, as it is read a moment later.
         if (i >= piece) {
@@ -81,21 +87,23 @@ int ReadableParts::HiddenCount(std::span<const Vec2> outline) const {
     }
     int hidden = 0;
     for (const Part& part : _parts) {
-        if (part.Bounds.Overlaps(bounds) && Engine::ConvexOverlap(outline, part.Corners) && !IsCovered(part)) {
-            ++hidden;
+        if (part.Bounds.Overlaps(bounds) && Engine::ConvexOverlap(outline, part.Corners)) {
+            const float cover = CoverOver(part);
+            hidden += cover >= HIDING_OPACITY ? 0 : cover > 0 ? 1 : CLEAR_WEIGHT;
         }
     }
     return hidden;
 }
 
-bool ReadableParts::IsCovered(const Part& part) const {
+float ReadableParts::CoverOver(const Part& part) const {
     const Vec2 center = part.Bounds.Center();
+    float opacity = 0;
     for (const Cover& cover : _covers) {
-        if (cover.Seen && cover.Order > part.Order && cover.Contains(center)) {
-            return true;
+        if (cover.Order > part.Order && cover.Contains(center)) {
+            opacity = std::max(opacity, cover.Opacity);
         }
     }
-    return false;
+    return opacity;
 }
 
 const Engine::SceneObject* ReadableParts::TakesTap(Vec2 point) const {

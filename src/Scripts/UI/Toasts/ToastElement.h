@@ -15,9 +15,9 @@ protected:
 
 private:
     void Layout() override;
-    /// The anchored height nearest `stand` at which the toast, at its full size, hides the least, among the readable
-    /// parts last collected. It notes how much that is.
-    float ClearHeight(float stand);
+    /// The anchored place nearest the height `stand` in the middle at which the toast, at its full size, hides the
+    /// least, among the readable parts last collected. It notes how much that is.
+    Engine::Vec2 ClearPlace(float stand);
 
     float _stand = 0;
     bool _isStanding = false;
