@@ -38,6 +38,8 @@ using UI::ScreenType;
 constexpr float PIXELS_PER_UNIT = 0.5f;
 /// The frames after an opening call that count, which covers every opening animation.
 constexpr int OPENING_FRAMES = 30;
+/// How long an opening may take to show its view whole before the frames after it stop.
+constexpr auto LONGEST_OPENING = std::chrono::seconds{3};
 /// The frames that the tutorials take to start after the main menu shows.
 constexpr int TUTORIAL_START = 15;
 
@@ -49,6 +51,7 @@ public:
     /// menu's art is ready.
     TimedGame() : _game(std::make_unique<Drive::Driver>(Drive::Options{.DataFolder = _folder})) {
         Engine::App().Renderer().WillDrawFrames();
+        _openedAt = Clock::now();
         while (_game->Screen() != EnumName(ScreenType::screen_main_menu) || _game->IsInTransition()) {
             Frame();
             ++_loadingFrames;
@@ -97,7 +100,8 @@ public:
         _sawArtWait = false;
         _openingFrames = 0;
         Frame(action);
-        for (int frame = 1; frame < OPENING_FRAMES || (!_readyMs && frame < 600); ++frame) {
+        for (int frame = 1; frame < OPENING_FRAMES || (!_readyMs && Clock::now() - *_openedAt < LONGEST_OPENING);
+             ++frame) {
             Frame();
         }
         Ready();
@@ -115,7 +119,9 @@ public:
     /// Plays frames as the window would, until `screen` is on top and still and then for `more` frames; what they cost
     /// is forgotten at the next opening.
     void Reach(ScreenType screen, int more) {
-        for (int frame = 0; frame < 120 && (_game->Screen() != EnumName(screen) || _game->IsInTransition()); ++frame) {
+        const auto start = Clock::now();
+        while (Clock::now() - start < LONGEST_OPENING &&
+               (_game->Screen() != EnumName(screen) || _game->IsInTransition())) {
             Frame();
         }
         for (int frame = 0; frame < more; ++frame) {
@@ -125,7 +131,7 @@ public:
 
     /// Lets a transition end, untimed.
     void Settle() {
-        for (int frame = 0; frame < 120 && _game->IsInTransition(); ++frame) {
+        for (const auto start = Clock::now(); Clock::now() - start < LONGEST_OPENING && _game->IsInTransition();) {
             _game->RunFrames(1);
         }
     }
@@ -134,7 +140,7 @@ public:
     double LongestFrame() const { return _longestFrame; }
     void Forget() {
         _longestFrame = _longestDrawing = _heldMs = 0;
-        _missingFrames = _frames = 0;
+        _missingFrames = _frames = _standInFrames = 0;
         _allocations = AllocationCount();
     }
 
@@ -149,6 +155,8 @@ public:
         state.counters["missing_frames"] = _missingFrames;
         // The wall time for which the picture stood still, the very frame given again, while art was on its way.
         state.counters["held_ms"] = _heldMs;
+        // The frames that held the pages of before a renewal too.
+        state.counters["stand_in_frames"] = _standInFrames;
     }
 
     /// Allocations a frame since the last Forget.
@@ -165,6 +173,7 @@ private:
         const Engine::DrawList& list = renderer.Draw(PIXELS_PER_UNIT);
         _shown = &list;
         _missingFrames += list.MissingPictures > 0 ? 1 : 0;
+        _standInFrames += renderer.Pages().HoldsStandIns() ? 1 : 0;
         renderer.Pages().TakeUploads();
         return list.MissingPictures == 0;
     }
@@ -202,6 +211,7 @@ private:
     double _longestDrawing = 0;
     int _missingFrames = 0;
     int _frames = 0;
+    int _standInFrames = 0;
     double _heldMs = 0;
     std::size_t _allocations = 0;
     std::vector<Engine::DrawList::Vertex> _lastVertices;

@@ -44,7 +44,10 @@ public:
     /// Drops the jobs that no worker has started, and stops the workers once their running jobs have ended.
     void Close();
 
-    void Submit(Job job);
+    /// A job `later` waits until no other is queued.
+    void Submit(Job job, bool later = false);
+    /// Moves a job that waits for the others ahead of those that are queued later.
+    void Hurry(std::uint64_t id);
     /// What has been finished since the last call, oldest job first.
     std::vector<Done> TakeFinished();
     /// Drops the jobs that no worker has started, and gives their ids.
@@ -62,6 +65,7 @@ private:
     std::condition_variable_any _wake;
     std::condition_variable _idle;
     std::deque<Job> _queued;
+    std::deque<Job> _later;
     /// Always has room for every job queued or running, so that a worker never allocates to hand its job over.
     std::vector<Done> _finished;
     int _running = 0;

@@ -70,6 +70,7 @@ void Renderer::Paint(DrawList& list, DrawList* asked) {
     // What is hidden in a view that is to be revealed is asked for too, after what shows, so that it is ready when it
     // shows later; it does not hold the view up.
     Painter asking(*asked, _pages, _pixelsPerUnit);
+    _pages.AskInAdvance(true);
     for (std::size_t i = 0; i < _order.Count(); ++i) {
         if (const auto& [drawable, state, inactive] = _order[i]; (inactive || !(state.Alpha > 0)) && state.IsUi) {
             DrawState shown = state;
@@ -77,6 +78,7 @@ void Renderer::Paint(DrawList& list, DrawList* asked) {
             drawable->Draw(asking, shown);
         }
     }
+    _pages.AskInAdvance(false);
     Clear(*asked);
 }
 
@@ -88,6 +90,8 @@ void Renderer::Clear(DrawList& list) {
 }
 
 int Renderer::Unready(const SceneObject* view) {
+    // What shows comes first.
+    _pages.KeepGlyphTimeForFrame(true);
     int unready = 0;
     if (view) {
         _order.CollectView(App().Scene().Roots(), Camera, *view);
@@ -99,6 +103,7 @@ int Renderer::Unready(const SceneObject* view) {
         Paint(_unseen, nullptr);
         unready += _unseen.MissingPictures;
     }
+    _pages.KeepGlyphTimeForFrame(false);
     return unready;
 }
 

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include <sched.h>
+
 #include <algorithm>
 #include <span>
 #include <thread>
@@ -41,7 +43,10 @@ Region TexturePages::Get(const Picture& picture, float scale) {
     bool requested = false;
     for (const auto& raster : picture.Rasters) {
         if (raster.Job != 0) {
-            requested = requested || fits(raster);
+            if (fits(raster)) {
+                requested = true;
+                ShowSoon(raster.Job);
+            }
         } else if (raster.Generation >= _oldestGeneration) {
             if (raster.Generation == _generation && fits(raster)) {
                 return raster.Region;
@@ -69,8 +74,18 @@ void TexturePages::Request(const Picture& picture, float scale) {
     const Vec2 pixels = glm::max(glm::round(size * scale * factor), 1.0f);
     const std::uint64_t job = ++_lastJob;
     picture.Rasters.push_back({_generation, scale, {}, job, pixels});
-    _waiting.emplace(job, &picture);
-    _queue.Submit({job, picture.Svg, static_cast<int>(pixels.x), static_cast<int>(pixels.y), picture.Trim});
+    _waiting.emplace(job, Waiting{&picture, _isAsking});
+    _queue.Submit({job, picture.Svg, static_cast<int>(pixels.x), static_cast<int>(pixels.y), picture.Trim}, _isAsking);
+}
+
+void TexturePages::ShowSoon(std::uint64_t job) {
+    if (_isAsking) {
+        return;
+    }
+    if (const auto waiting = _waiting.find(job); waiting != _waiting.end() && waiting->second.IsAsked) {
+        waiting->second.IsAsked = false;
+        _queue.Hurry(job);
+    }
 }
 
 void TexturePages::PlaceFinished() {
@@ -79,7 +94,7 @@ void TexturePages::PlaceFinished() {
         if (waiting == _waiting.end()) {
             continue;
         }
-        const Picture& picture = *waiting->second;
+        const Picture& picture = *waiting->second.Art;
         _waiting.erase(waiting);
         const auto raster = std::ranges::find(picture.Rasters, job, &Picture::Raster::Job);
         if (raster == picture.Rasters.end()) {
@@ -107,7 +122,8 @@ void TexturePages::BeginFrame(bool complete) {
         _glyphTime = std::chrono::steady_clock::duration::max();
     }
     PlaceFinished();
-    if (_oldestGeneration != _generation && !std::exchange(_drewStandIn, false) && _waiting.empty()) {
+    // What else is on its way does not matter: a steady trickle of new pictures would keep the old pages for good.
+    if (_oldestGeneration != _generation && !std::exchange(_drewStandIn, false)) {
         DropStandIns();
     }
 }
@@ -116,12 +132,17 @@ void TexturePages::StartGlyphTime() {
     _glyphTime = GLYPH_TIME;
 }
 
+void TexturePages::KeepGlyphTimeForFrame(bool keep) {
+    _glyphReserve = keep ? GLYPH_TIME / 2 : std::chrono::steady_clock::duration::zero();
+}
+
 void TexturePages::PlaceReady() {
     PlaceFinished();
 }
 
 bool TexturePages::IsAwaiting(std::uint64_t lastJob) const {
-    return std::ranges::any_of(_waiting, [lastJob](const auto& waiting) { return waiting.first <= lastJob; });
+    return std::ranges::any_of(
+        _waiting, [lastJob](const auto& waiting) { return waiting.first <= lastJob && !waiting.second.IsAsked; });
 }
 
 void TexturePages::Finish() {
@@ -134,7 +155,7 @@ Region TexturePages::Glyph(char32_t character, int fontSize, int outline) {
     if (const auto found = _glyphs.find(key); found != _glyphs.end()) {
         return found->second;
     }
-    if (_glyphTime <= std::chrono::steady_clock::duration::zero()) {
+    if (_glyphTime <= _glyphReserve) {
         const auto standIn = _standInGlyphs.find(key);
         if (standIn == _standInGlyphs.end()) {
             return {.Pending = true};
@@ -188,7 +209,7 @@ void TexturePages::DropStandIns() {
 void TexturePages::GiveUpQueued() {
     for (const std::uint64_t job : _queue.CancelQueued()) {
         if (const auto waiting = _waiting.find(job); waiting != _waiting.end()) {
-            std::erase_if(waiting->second->Rasters, [job](const auto& raster) { return raster.Job == job; });
+            std::erase_if(waiting->second.Art->Rasters, [job](const auto& raster) { return raster.Job == job; });
             _waiting.erase(waiting);
         }
     }
@@ -239,7 +260,12 @@ TexturePages::Shelf& TexturePages::FindShelf(int width, int height) {
 }
 
 int TexturePages::DefaultWorkers() {
-    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 4);
+    // The cores that the process may run on, which may be fewer than the machine has.
+    cpu_set_t allowed;
+    const int cores = sched_getaffinity(0, sizeof allowed, &allowed) == 0
+                          ? CPU_COUNT(&allowed)
+                          : static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores / 2, 1, 4);
 }
 
 void TexturePages::AddSharedPage() {

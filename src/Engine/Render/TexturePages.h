@@ -50,19 +50,26 @@ public:
     void BeginFrame(bool complete);
     /// Starts the time for glyphs of a frame, which all that is drawn or asked for in it shares.
     void StartGlyphTime();
+    /// While `keep`, glyphs leave half of the frame's time for them to the texts that show.
+    void KeepGlyphTimeForFrame(bool keep);
     /// Puts on the pages what the workers have finished: for art that is asked for between frames.
     void PlaceReady();
     /// Waits for every picture asked for so far, and places it.
     void Finish();
     /// The last picture asked for so far.
     std::uint64_t LastJob() const { return _lastJob; }
-    /// Whether a picture asked for up to `lastJob` is still being rasterised.
+    /// Whether a picture asked for up to `lastJob` is still being rasterised, other than those asked for in advance.
     bool IsAwaiting(std::uint64_t lastJob) const;
+    /// While on, pictures are asked for in advance, of what may show later: they come after all the others.
+    void AskInAdvance(bool on) { _isAsking = on; }
     bool IsRasterising() const { return !_waiting.empty(); }
 
     /// Starts new pages for all that is asked from now on. The pages held so far stand in until a frame has drawn
-    /// nothing from them and nothing is on its way; then they are dropped. Pictures on their way are kept.
+    /// nothing from them, which is as soon as what shows is ready anew; then they are dropped. Pictures on their way
+    /// are kept.
     void Renew();
+    /// Whether pages from before the last renewal are still held.
+    bool HoldsStandIns() const { return _oldestGeneration != _generation; }
     /// Drops every page at once, as when the host has lost its textures. Pictures on their way are kept.
     void Reset();
     /// Gives up the pictures that no worker has started, such as those of a size that is no longer drawn.
@@ -86,11 +93,19 @@ private:
         int Used;
     };
 
+    struct Waiting {
+        const Picture* Art;
+        bool IsAsked;
+    };
+
     void Request(const Picture& picture, float scale);
+    /// Moves a picture asked for in advance ahead, once it is to show.
+    void ShowSoon(std::uint64_t job);
     void PlaceFinished();
     /// Takes a padded bitmap.
     Region Place(Bitmap padded);
-    /// Half the cores, for the rest of the frame and the graphics driver, but no more than art often needs at once.
+    /// Half the cores that the process may use, for the rest of the frame and the graphics driver, but no more than
+    /// art often needs at once.
     static int DefaultWorkers();
     Shelf& FindShelf(int width, int height);
     void AddSharedPage();
@@ -119,8 +134,10 @@ private:
     std::vector<Upload> _uploads;
     /// What is left of the frame's time for glyphs.
     std::chrono::steady_clock::duration _glyphTime = std::chrono::steady_clock::duration::max();
+    std::chrono::steady_clock::duration _glyphReserve{0};
     std::uint64_t _lastJob = 0;
-    std::unordered_map<std::uint64_t, const Picture*> _waiting;
+    std::unordered_map<std::uint64_t, Waiting> _waiting;
+    bool _isAsking = false;
     /// Last, so that its workers stop first.
     RasterQueue _queue;
 };

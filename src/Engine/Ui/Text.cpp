@@ -69,6 +69,7 @@ const TextLayout& Text::LayoutIn(Rect rect) const {
             rect.Min.y = rect.Max.y = rect.At(Vec2{1 - static_cast<float>(Style.Vertical) / 2}).y;
         }
         _layout = TextLayout(_text, Style, rect, App().Rasterizer());
+        ++_layoutVersion;
     }
     return _layout;
 }
@@ -82,21 +83,53 @@ void Text::Draw(Painter& painter, const DrawState& outer) const {
 
     const float shown = layout.FontSize * painter.Resolution(outer) / unit;
     const int pixels = std::max(1, static_cast<int>(std::lround(shown <= OVERSAMPLED_SIZE ? 2 * shown : shown)));
+    const auto outline = [this](int size) {
+        return Outlined ? std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * OUTLINE_WIDTH))) : 0;
+    };
+    if (IsWhole(painter, layout, pixels, outline(pixels))) {
+        if (std::exchange(_wholeVersion, _layoutVersion) != _layoutVersion || _wholePixels != pixels) {
+            _whole = layout;
+            _wholePixels = pixels;
+        }
+        DrawGlyphs(painter, state, layout, pixels, outline(pixels));
+    } else {
+        // A text that has just changed goes on showing what it said, whole, rather than with holes.
+        const bool standIn = _wholeVersion >= 0;
+        DrawGlyphs(painter, state, standIn ? _whole : layout, standIn ? _wholePixels : pixels,
+                   outline(standIn ? _wholePixels : pixels));
+    }
+}
+
+bool Text::IsWhole(Painter& painter, const TextLayout& layout, int pixels, int outline) const {
+    bool whole = true;
+    for (const auto& character : layout.Characters) {
+        if (character.Code > ' ' && character.Index < HiddenFrom) {
+            whole = !painter.Pages().Glyph(character.Code, pixels, 0).Pending && whole;
+            if (outline > 0) {
+                whole = !painter.Pages().Glyph(character.Code, pixels, outline).Pending && whole;
+            }
+        }
+    }
+    return whole;
+}
+
+void Text::DrawGlyphs(Painter& painter, const DrawState& state, const TextLayout& layout, int pixels,
+                      int outline) const {
     const float unitsPerPixel = layout.FontSize / static_cast<float>(pixels);
-    const auto drawGlyphs = [&](int outline) {
+    const auto drawGlyphs = [&](int edge) {
         for (const auto& character : layout.Characters) {
             if (character.Code > ' ' && character.Index < HiddenFrom) {
-                const Region region = painter.Pages().Glyph(character.Code, pixels, outline);
+                const Region region = painter.Pages().Glyph(character.Code, pixels, edge);
                 const Vec2 pen = character.Position - Vec2{0, TextLayout::BASELINE * layout.FontSize};
                 const Rect box{pen + Vec2{region.Box.Min.x, -region.Box.Max.y} * unitsPerPixel,
                                pen + Vec2{region.Box.Max.x, -region.Box.Min.y} * unitsPerPixel};
-                const Engine::Color color = outline > 0 ? OutlineColor : character.Tint.value_or(Color.WithAlpha(1));
+                const Engine::Color color = edge > 0 ? OutlineColor : character.Tint.value_or(Color.WithAlpha(1));
                 painter.Quad(state, box, region, color.WithAlpha(color.A * Color.A));
             }
         }
     };
-    if (Outlined) {
-        drawGlyphs(std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) * OUTLINE_WIDTH))));
+    if (outline > 0) {
+        drawGlyphs(outline);
     }
     drawGlyphs(0);
 }

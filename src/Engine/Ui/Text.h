@@ -37,6 +37,9 @@ private:
     void OnCreate() override;
     void Layout() override;
     const TextLayout& LayoutIn(Rect rect) const;
+    /// Whether every glyph that the layout shows at that size is on the pages; those that are not are asked for.
+    bool IsWhole(Painter& painter, const TextLayout& layout, int pixels, int outline) const;
+    void DrawGlyphs(Painter& painter, const DrawState& state, const TextLayout& layout, int pixels, int outline) const;
 
     std::string _text;
     /// A key of the string tables, looked up when the text is created.
@@ -47,6 +50,13 @@ private:
     mutable TextLayout::Style _layoutStyle;
     mutable Rect _layoutRect;
     mutable bool _stale = true;
+    /// Goes up with every new layout.
+    mutable int _layoutVersion = 0;
+    /// The layout that was last drawn whole, and its size in pixels, which stand in while the glyphs of a changed text
+    /// are on their way.
+    mutable TextLayout _whole;
+    mutable int _wholePixels = 0;
+    mutable int _wholeVersion = -1;
 };
 
 }  // namespace Engine
