@@ -186,6 +186,18 @@ TEST_F(SaveLayerTest, WhatWaitsForTheWriterIsMergedIntoOneCommitOfTheNewestTexts
     EXPECT_LE(Files().Measured().Commits - before, 2);
 }
 
+TEST_F(SaveLayerTest, AGameThatClosesOnASlowDiskWaitsForItsLastCommitAndSaysSo) {
+    Boot();
+    Files().Faults()->IsSlow = true;
+    SetMusic(false);
+    PlayerService::MoneyService().AddMoney(Money::MoneyType::gem, 5);
+    Quit();
+    EXPECT_THAT(data.Read("game.log"), HasSubstr("closing waited"));
+    Boot();
+    EXPECT_FALSE(Music());
+    EXPECT_TRUE(PlayerService::MoneyService().IsHaveEnoughMoney(Money::MoneyType::gem, 5));
+}
+
 TEST_F(SaveLayerTest, APipeInAFilesPlaceIsSetAsideAndTheStartGoesOn) {
     ASSERT_EQ(mkfifo((data.Path() / FILE_NAME).c_str(), 0644), 0);
     Boot();
