@@ -164,7 +164,9 @@ TEST_F(PopupTest, SeveralRewardsOpenADialogThatOnlyItsButtonCloses) {
                             {ResourceType::auto_booster, 0, 1},
                             {ResourceType::x2_speed_permanent, 0, 1},
                             {ResourceType::item, 14, 3},
-                            {ResourceType::pet, 9, 1}});
+                            {ResourceType::pet, 9, 1},
+                            {ResourceType::pet, 7, 1},
+                            {ResourceType::pet, 13, 1}});
     Settle();
     Inspect("rewards");
     EXPECT_EQ(stage->TextOf("modal_show_rewards/itemRewardSample"), "1.5A");
