@@ -185,19 +185,22 @@ private:
         const bool samePicture = std::ranges::equal(list.Vertices, _lastVertices, [](const auto& a, const auto& b) {
             return a.Position == b.Position && a.Color == b.Color && a.Uv == b.Uv;
         });
+        // Counted allocations would be the benchmark's own: the room of the last frame is reused.
+        const std::size_t allocations = AllocationCount();
         _order.Collect(Engine::App().Scene().Roots(), Engine::App().Renderer().Camera);
-        std::vector<float> scene;
+        _scene.clear();
         for (std::size_t i = 0; i < _order.Count(); ++i) {
             if (const Engine::DrawState& state = _order[i].State; state.Alpha > 0) {
                 const Engine::Affine& at = state.Transform;
-                scene.insert(scene.end(), {at.X.x, at.X.y, at.Y.x, at.Y.y, at.Origin.x, at.Origin.y, state.Alpha});
+                _scene.insert(_scene.end(), {at.X.x, at.X.y, at.Y.x, at.Y.y, at.Origin.x, at.Origin.y, state.Alpha});
             }
         }
-        if (samePicture && scene != _lastScene) {
+        if (samePicture && _scene != _lastScene) {
             _heldMs += Milliseconds(shown);
         }
-        _lastVertices = list.Vertices;
-        _lastScene = std::move(scene);
+        _lastVertices.assign(list.Vertices.begin(), list.Vertices.end());
+        std::swap(_scene, _lastScene);
+        _allocations += AllocationCount() - allocations;
     }
 
     static double Milliseconds(Clock::duration duration) {
@@ -215,6 +218,7 @@ private:
     double _heldMs = 0;
     std::size_t _allocations = 0;
     std::vector<Engine::DrawList::Vertex> _lastVertices;
+    std::vector<float> _scene;
     std::vector<float> _lastScene;
     Engine::DrawOrder _order;
     const Engine::DrawList* _shown = nullptr;
@@ -488,5 +492,34 @@ void FightingABattle(benchmark::State& state) {
     }
 }
 BENCHMARK(FightingABattle)->Arg(1)->Arg(9)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The allocations a frame of a battle paused on its first seconds, where nothing moves under the tutorial hand, and
+/// with a toast standing over it too when the argument is 1. `hand` and `toast` say whether they showed.
+void StandingInABattle(benchmark::State& state) {
+    const bool toast = state.range(0) == 1;
+    for (auto _ : state) {
+        TimedGame game;
+        game.Open([] { OpenMode(GameplayMode::campaign); });
+        for (int frame = 0; frame < 180; ++frame) {
+            game.Frame();
+        }
+        if (toast) {
+            UIService::ShowToastNotification("Saved");
+            for (int frame = 0; frame < 60; ++frame) {
+                game.Frame();
+            }
+        }
+        Engine::App().Time().TimeScale = 0;
+        game.Frame();
+        game.Forget();
+        for (int frame = 0; frame < 60; ++frame) {
+            game.Frame();
+        }
+        state.counters["allocations_a_frame"] = game.AllocationsPerFrame();
+        state.counters["hand"] = game->Find("handTut") != nullptr || game->Find("tutorialHand") != nullptr;
+        state.counters["toast"] = std::ranges::count(game->Activities(), "activity_toast_notification") > 0;
+    }
+}
+BENCHMARK(StandingInABattle)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
