@@ -12,6 +12,12 @@ T Read(const Platform::ValueMap& data, std::string_view tag, T defaultValue) {
     return defaultValue;
 }
 
+/// Keeps the low 32 bits of a larger number. A field of a collection is read with its own range check instead, which
+/// refuses such a number as damage.
+inline int ToInt(const Platform::ValueMap& data, std::string_view tag, int defaultValue = 0) {
+    return static_cast<int>(Read(data, tag, std::int64_t{defaultValue}));
+}
+
 inline std::int64_t ToLong(const Platform::ValueMap& data, std::string_view tag, std::int64_t defaultValue = 0) {
     return Read(data, tag, defaultValue);
 }

@@ -224,15 +224,22 @@ Engine::Task<> KnownFiles::MoveAsideLater() {
     Known()._isMovingAside = false;
 }
 
+/// The file of `filePath`, or the file that collections share when it is empty.
+std::string FileName(const std::string& filePath) {
+    return filePath.empty() ? fmt::format("save{}", Platform::SaveFiles::EXTENSION) : filePath;
+}
+
 }  // namespace
 
 bool LoadFromDevice(const std::string& collectionName, const std::function<void(const Platform::ValueMap&)>& read,
                     const std::string& filePath) {
-    const Platform::Value* entry = Known().Content(filePath).Find(collectionName);
+    const std::string file = FileName(filePath);
+    const Platform::Value* entry = Known().Content(file).Find(collectionName);
     try {
         if (!entry) {
-            // Of the other collection whose content it holds, the file is no copy either.
-            if (Known().WasFound(filePath)) {
+            // A collection's own file that holds another collection's content is no copy of either; a shared file
+            // simply lacks the entry until it is first saved.
+            if (Known().WasFound(file) && !filePath.empty()) {
                 throw Platform::ConversionError("it holds no " + collectionName);
             }
             return false;
@@ -240,14 +247,23 @@ bool LoadFromDevice(const std::string& collectionName, const std::function<void(
         read(entry->As<Platform::ValueMap>());
         return true;
     } catch (const Platform::ConversionError& error) {
-        Known().SetAside(filePath, error.what());
+        Known().SetAside(file, error.what());
         return false;
     }
 }
 
 void SaveToDevice(const std::string& collectionName, Platform::ValueMap data, const std::string& filePath) {
-    Known().Content(filePath).Set(collectionName, std::move(data));
-    Known().MarkChanged(filePath);
+    const std::string file = FileName(filePath);
+    Known().Content(file).Set(collectionName, std::move(data));
+    Known().MarkChanged(file);
+}
+
+void DeleteFromDevice(const std::string& collectionName, const std::string& filePath) {
+    const std::string file = FileName(filePath);
+    if (Known().Content(file).Find(collectionName)) {
+        Known().Content(file).Erase(collectionName);
+        Known().MarkChanged(file);
+    }
 }
 
 SaveScope::SaveScope() {

@@ -186,6 +186,29 @@ TEST_F(SaveLayerTest, WhatWaitsForTheWriterIsMergedIntoOneCommitOfTheNewestTexts
     EXPECT_LE(Files().Measured().Commits - before, 2);
 }
 
+TEST_F(SaveLayerTest, TheSharedFileHoldsEntriesSideBySideAndLosesOnlyTheOneDeleted) {
+    const auto read = [](const std::string& name) {
+        std::optional<ValueMap> found;
+        SaveLoadOfflineModule::LoadFromDevice(name, [&](const ValueMap& entry) { found = entry; });
+        return found;
+    };
+    Boot();
+    EXPECT_EQ(read("first"), std::nullopt);
+    SaveLoadOfflineModule::SaveToDevice("first", ValueMap::FromJson(R"({"a": 1})"));
+    SaveLoadOfflineModule::SaveToDevice("second", ValueMap::FromJson(R"({"b": 2})"));
+    Quit();
+    Boot();
+    EXPECT_EQ(read("first"), ValueMap::FromJson(R"({"a": 1})"));
+    SaveLoadOfflineModule::DeleteFromDevice("first");
+    SaveLoadOfflineModule::DeleteFromDevice("never saved");
+    Quit();
+    EXPECT_EQ(ValueMap::FromJson(data.Read("save.json")), ValueMap::FromJson(R"({"second": {"b": 2}})"));
+    Boot();
+    EXPECT_EQ(read("first"), std::nullopt);
+    EXPECT_EQ(read("second"), ValueMap::FromJson(R"({"b": 2})"));
+    EXPECT_THAT(SaveLoadOfflineModule::TakeDamagedFiles(), testing::IsEmpty());
+}
+
 TEST_F(SaveLayerTest, AGameThatClosesOnASlowDiskWaitsForItsLastCommitAndSaysSo) {
     Boot();
     Files().Faults()->IsSlow = true;
@@ -407,7 +430,9 @@ TEST(ArchiveTest, ALevelThatACloudRecordLacksReachesTheDeviceAsNoneWhereALevelOf
 }
 
 TEST(ArchiveTest, SingleFieldReadersHaveTheirDefaults) {
-    const auto document = ValueMap::FromJson(R"({"list": [1]})");
+    const auto document = ValueMap::FromJson(R"({"big": 4294967297, "list": [1]})");
+    EXPECT_EQ(FirestoreUtils::ToInt(document, "big"), 1);
+    EXPECT_EQ(FirestoreUtils::ToInt(document, "absent", 7), 7);
     EXPECT_TRUE(FirestoreUtils::ToBool(document, "absent"));
     EXPECT_EQ(FirestoreUtils::ToList(document, "list"), FirestoreUtils::ConvertToList(std::vector{1}));
     const auto sorted = FirestoreUtils::ConvertToSortedDictionary(std::map<int, int>{{9, 0}, {10, 0}});
