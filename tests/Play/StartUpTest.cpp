@@ -1,6 +1,7 @@
 #include "Engine/Render/Renderer.h"
 #include "Engine/Ui/Button.h"
 #include "Scripts/Gameplay/GameplayController.h"
+#include "Scripts/Orvane/Service/UIConstant.h"
 #include "Scripts/Orvane/Service/UIService.h"
 #include "Scripts/Player/PlayerService.h"
 #include "Scripts/Setting/SettingService.h"
@@ -15,8 +16,10 @@ namespace {
 
 using Engine::LogLevel;
 using Gameplay::GameplayMode;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 class StartUpTest : public Testing::PlayTest {
 protected:
@@ -77,6 +80,28 @@ TEST_F(StartUpTest, ASwitchDuringAScreenTransitionStillEndsOnItsFirstScreen) {
     game->Wait(1);
     EXPECT_EQ(game->Screen(), "screen_main_menu");
     EXPECT_THAT(TakeLog(LogLevel::error), IsEmpty());
+}
+
+TEST_F(StartUpTest, ASwitchWhileTheMenuAwaitsItsArtClosesItQuietly) {
+    Start();
+    Open(GameplayMode::campaign).Forget();
+    Settle();
+    Engine::Renderer& renderer = Engine::App().Renderer();
+    // The game is about to draw frames and has drawn none yet, so no view's art is ready.
+    renderer.WillDrawFrames();
+    Open(GameplayMode::none).Forget();
+    game->RunFrames(2);
+    ASSERT_TRUE(UIService::IsActivityShown(UI::ActivityType::activity_main_menu, UIConstant::ActivitiesBehindModal));
+    Open(GameplayMode::campaign).Forget();
+    game->RunFrames(2);
+    // Each complete picture rasterises what the waiting views asked for.
+    for (int frame = 0; frame < 100 && renderer.ArtWaits() > 0; ++frame) {
+        renderer.DrawComplete(0.5f);
+        game->RunFrames(1);
+    }
+    Settle();
+    EXPECT_EQ(game->Screen(), "screen_campaign");
+    EXPECT_THAT(game->Activities(), Not(Contains("activity_main_menu")));
 }
 
 TEST_F(StartUpTest, TheDriverAnswersBadCommandsWithAnError) {

@@ -1,3 +1,4 @@
+#include "Engine/Render/Renderer.h"
 #include "Engine/Ui/Canvas.h"
 #include "Scripts/Orvane/Runtime/Core/LayerTest.h"
 #include "Scripts/Orvane/Runtime/Core/Views/ContainerLayerManager.h"
@@ -101,6 +102,46 @@ TEST_F(ContainerLayerTest, ADestroyedLayerIsNoLongerTheAnswerForWhatOnceAskedIt)
     modals->Node().Destroy();
     stage->RunFrames(1);
     EXPECT_EQ(ModalContainer::Of(asker), &other);
+}
+
+TEST_F(ContainerLayerTest, AViewThatEndsWhileItsArtIsAwaitedEndsItsTransitionQuietlyAndFreesTheLayer) {
+    for (const std::string_view viewClass : {"ProbeScreen", "ProbeModal", "ProbeActivity"}) {
+        SCOPED_TRACE(viewClass);
+        Launch(viewClass);
+        Engine::Renderer& renderer = Engine::App().Renderer();
+        // A host that is about to draw frames and has drawn none yet: no view's art is ready.
+        renderer.WillDrawFrames();
+        const auto show = [&](std::string path) {
+            return viewClass == "ProbeScreen"  ? screens->PushAsync(AtOnce(std::move(path)))
+                   : viewClass == "ProbeModal" ? modals->PushAsync(AtOnce(std::move(path)))
+                                               : activities->ShowAsync(AtOnce(std::move(path)));
+        };
+        const Engine::Task<> shown = show("a");
+        stage->RunFrames(2);
+        ASSERT_EQ(renderer.ArtWaits(), 1);
+        // An activity is closed while it waits, as when the game changes mode; a screen or dialog is destroyed.
+        if (viewClass == "ProbeActivity") {
+            activities->Hide("a", false);
+        } else {
+            for (View* view : Engine::App().Scene().FindAllByType<View>(true)) {
+                if (view->Identifier == "a") {
+                    view->Node().Destroy();
+                }
+            }
+        }
+        stage->RunFrames(3);
+        ASSERT_TRUE(shown.IsDone());
+        EXPECT_THROW(shown.Result(), Engine::OperationCancelled);
+        EXPECT_EQ(renderer.ArtWaits(), 0);
+
+        renderer.DrawComplete(0.5f);
+        EXPECT_TRUE(show("b").IsDone());
+        stage->RunFrames(1);
+        const Engine::Component* layer = viewClass == "ProbeScreen"  ? static_cast<Engine::Component*>(screens.Get())
+                                         : viewClass == "ProbeModal" ? static_cast<Engine::Component*>(modals.Get())
+                                                                     : activities.Get();
+        EXPECT_EQ(Children(*layer), viewClass == "ProbeModal" ? "-b" : "b");
+    }
 }
 
 }  // namespace

@@ -139,9 +139,8 @@ Engine::Task<> ModalContainer::EnterTop(ViewRef<Modal> entering, Engine::Ref<Mod
         co_await exit->BeforeExitAsync(true, args);
     }
     co_await enter->BeforeEnterAsync(true, args);
-    co_await enter->ArtAsync();
+    co_await enter->ArtAsync(backdrop);
     if (backdrop) {
-        co_await backdrop->ArtAsync();
         co_await backdrop->EnterAsync(options.playAnimation);
     }
     if (exit) {

@@ -87,8 +87,11 @@ void View::Reveal(float alpha) {
     SetAlpha(alpha);
 }
 
-Engine::Task<> View::ArtAsync() const {
-    return Engine::App().Renderer().ArtAsync(Owner());
+Engine::Task<> View::ArtAsync(Engine::Ref<View> alongside) const {
+    if (alongside) {
+        co_await alongside->ArtAsync();
+    }
+    co_await Engine::App().Renderer().ArtAsync(Owner());
 }
 
 Engine::Task<> View::PlayAnimation(Link<ITransitionAnimation> animation, const View* partner,

@@ -41,9 +41,10 @@ public:
         }
     }
 
-    /// Waits until the view's art is ready to show, which is the last step before its animation: until then the view
-    /// stays unseen.
-    Engine::Task<> ArtAsync() const;
+    /// Waits until the art of the view, and of what enters `alongside` it such as a dialog's backdrop, is ready to
+    /// show, which is the last step before its animation: until then the view stays unseen. A view that ends meanwhile
+    /// ends the wait, and with it the transition that awaits it, as its animation would.
+    Engine::Task<> ArtAsync(Engine::Ref<View> alongside = {}) const;
 
     /// What the animation rules of a partner view are matched against.
     std::string Identifier;
