@@ -140,4 +140,17 @@ TEST_F(StartUpTest, AScreenShowsOnlyWithItsArtAndATapMeanwhileReachesNoUnseenVie
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(StartUpTest, AViewDestroyedWhileItWaitsForItsArtEndsItsTransitionQuietly) {
+    Start();
+    Engine::Renderer& renderer = Engine::App().Renderer();
+    renderer.DrawComplete(0.5f);
+    renderer.Draw(0.5f);
+    UIService::ShowToastNotification("Saved");
+    WaitUntil([&] { return renderer.ArtWaits() > 0; }, 1);
+    game->Require("activity_toast_notification").Destroy();
+    game->Wait(1);
+    EXPECT_EQ(renderer.ArtWaits(), 0);
+    EXPECT_THAT(TakeLog(LogLevel::exception), IsEmpty());
+}
+
 }  // namespace
