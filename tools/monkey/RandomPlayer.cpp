@@ -32,7 +32,9 @@ void RandomPlayer::Play(int actions) {
     for (int action = 0; action < actions; ++action) {
         Act();
         if (OneIn(100)) {
-            App().Renderer().Draw(PIXELS_PER_UNIT);
+            // Complete, as a screenshot is: a frame drawn against the clock would make every later view wait for art
+            // that the workers finish in their own time, and the run could not be replayed.
+            App().Renderer().DrawComplete(PIXELS_PER_UNIT);
         }
         Check();
     }
