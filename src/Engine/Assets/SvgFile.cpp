@@ -4,9 +4,94 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <sstream>
+#include <string_view>
 
 namespace Engine {
+namespace {
+
+constexpr std::array SHAPES{"path", "rect", "circle", "ellipse", "line", "polyline", "polygon"};
+
+bool MayGiveStroke(pugi::xml_node node) {
+    return node.attribute("stroke") || node.attribute("class") || node.attribute("style");
+}
+
+/// Whether an element that uses others, or one of its ancestors, could give what it uses a stroke.
+bool UsesMayGiveStroke(pugi::xml_node root) {
+    return root.find_node([](pugi::xml_node node) {
+        if (std::string_view{node.name()} != "use") {
+            return false;
+        }
+        for (pugi::xml_node at = node; at.type() == pugi::node_element; at = at.parent()) {
+            if (MayGiveStroke(at)) {
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
+/// Whether an ancestor, or a style, could give the shape a stroke; inside definitions, or named so that it can be used
+/// elsewhere, the element that uses it can too.
+bool MayInheritStroke(pugi::xml_node shape, bool usesMayGiveStroke) {
+    if (shape.attribute("id") && usesMayGiveStroke) {
+        return true;
+    }
+    for (pugi::xml_node parent = shape.parent(); parent.type() == pugi::node_element; parent = parent.parent()) {
+        if (MayGiveStroke(parent) || (std::string_view{parent.name()} == "defs" && usesMayGiveStroke)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// A shape that paints only its fill or only its stroke looks the same with its opacity moved into that paint's, and
+/// the rasteriser then draws it straight onto the picture rather than through a layer of the picture's whole size,
+/// which costs several times the shape itself.
+void FoldOpacityIntoPaint(pugi::xml_node shape, bool usesMayGiveStroke) {
+    const pugi::xml_attribute opacity = shape.attribute("opacity");
+    if (!opacity || shape.attribute("class") || shape.attribute("style") || shape.attribute("marker-start") ||
+        shape.attribute("marker-mid") || shape.attribute("marker-end")) {
+        return;
+    }
+    const auto none = [&shape](const char* paint) {
+        return std::string_view{shape.attribute(paint).value()} == "none";
+    };
+    const char* paint = nullptr;
+    if (none("fill")) {
+        paint = "stroke-opacity";
+    } else if (none("stroke") || (!shape.attribute("stroke") && !MayInheritStroke(shape, usesMayGiveStroke))) {
+        paint = "fill-opacity";
+    } else {
+        return;
+    }
+    const auto alone = ParseFloats(opacity.value(), 1);
+    pugi::xml_attribute own = shape.attribute(paint);
+    const auto before = own ? ParseFloats(own.value(), 1) : std::optional{std::vector{1.0f}};
+    if (!alone || !before) {
+        return;
+    }
+    if (!own) {
+        own = shape.append_attribute(paint);
+    }
+    own.set_value(
+        fmt::format("{}", std::clamp((*alone)[0], 0.0f, 1.0f) * std::clamp((*before)[0], 0.0f, 1.0f)).c_str());
+    shape.remove_attribute(opacity);
+}
+
+void FoldOpacitiesIntoPaints(pugi::xml_node node, bool usesMayGiveStroke) {
+    for (const pugi::xml_node child : node.children()) {
+        if (std::ranges::find(SHAPES, std::string_view{child.name()}) != SHAPES.end()) {
+            FoldOpacityIntoPaint(child, usesMayGiveStroke);
+        } else {
+            FoldOpacitiesIntoPaints(child, usesMayGiveStroke);
+        }
+    }
+}
+
+}  // namespace
 
 SvgFile::SvgFile(const std::filesystem::path& file) : XmlFile(file) {
     // Pictures are rasterised on several threads at once, and text would draw through the font machinery, which is
@@ -15,6 +100,7 @@ SvgFile::SvgFile(const std::filesystem::path& file) : XmlFile(file) {
             Root().find_node([](pugi::xml_node node) { return std::string_view{node.name()} == "text"; })) {
         Fail(text, "holds text, which a picture may not: draw the letters as paths");
     }
+    FoldOpacitiesIntoPaints(Root(), UsesMayGiveStroke(Root()));
     for (const char* name : {"defs", "style"}) {
         for (const pugi::xml_node node : Root().children(name)) {
             _shared += Markup(node);

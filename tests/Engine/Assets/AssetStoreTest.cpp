@@ -4,6 +4,8 @@
 #include "Engine/Assets/StringTables.h"
 #include "Support/StageTest.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 using namespace Engine;
@@ -118,6 +120,43 @@ TEST_F(AssetStoreTest, APortraitWearsItsSkinFromTheRigOrFromWhatTheRigExtends) {
     EXPECT_THAT(svgOf("faces/ally"), HasSubstr("#111"));
     EXPECT_THAT(svgOf("faces/enemy"), HasSubstr("#333"));
     EXPECT_THAT(svgOf("faces/stranger"), HasSubstr("#111")) << "an unknown skin falls back to the first";
+}
+
+TEST_F(AssetStoreTest, AShapeThatPaintsOnlyItsFillOrOnlyItsStrokeTakesItsOpacityIntoThatPaint) {
+    struct Case {
+        const char* Name;
+        const char* Body;
+        const char* Becomes;
+    };
+    const auto sprite = [](std::string_view body) {
+        return fmt::format(R"(<svg><g id="s" data-size="9 9">{}</g></svg>)", body);
+    };
+    const std::vector<Case> cases{
+        {"filled", R"(<path d="M0 0h9v9z" fill="#000" opacity=".5"/>)", R"(fill="#000" fill-opacity="0.5")"},
+        {"unstroked", R"(<rect width="9" height="9" stroke="none" fill-opacity=".5" opacity=".5"/>)",
+         R"(fill-opacity="0.25")"},
+        {"outlined", R"(<path d="M0 0h9" fill="none" stroke="#000" opacity=".5"/>)", R"(stroke-opacity="0.5")"},
+        {"both", R"(<path d="M0 0h9v9z" fill="#000" stroke="#fff" opacity=".5"/>)", R"(stroke="#fff" opacity=".5")"},
+        {"stroked_group", R"(<g stroke="#fff"><path d="M0 0h9v9z" fill="#000" opacity=".5"/></g>)",
+         R"(fill="#000" opacity=".5")"},
+        {"skinned", R"(<path class="team-line" d="M0 0h9v9z" stroke="none" opacity=".5"/>)", R"(opacity=".5")"},
+        {"group", R"(<g opacity=".5"><path d="M0 0h9v9z"/></g>)", R"(<g opacity=".5">)"},
+    };
+    for (const Case& c : cases) {
+        assets.Write(fmt::format("art/{}.svg", c.Name), sprite(c.Body));
+    }
+    // What a definition looks like depends on the element that uses it.
+    const char* defined = R"(<defs><path id="d" d="M0 0h9v9z" fill="#000" opacity=".5"/></defs>)";
+    assets.Write("art/used_plainly.svg",
+                 fmt::format(R"(<svg>{}<g id="s" data-size="9 9"><use href="#d"/></g></svg>)", defined));
+    assets.Write("art/used_stroked.svg",
+                 fmt::format(R"(<svg>{}<g id="s" data-size="9 9"><use href="#d" stroke="#fff"/></g></svg>)", defined));
+    AssetStore store({assets.Path()});
+    for (const Case& c : cases) {
+        EXPECT_THAT(store.FindSprite(fmt::format("{}/s", c.Name))->Picture.Svg, HasSubstr(c.Becomes)) << c.Name;
+    }
+    EXPECT_THAT(store.FindSprite("used_plainly/s")->Picture.Svg, HasSubstr(R"(fill="#000" fill-opacity="0.5")"));
+    EXPECT_THAT(store.FindSprite("used_stroked/s")->Picture.Svg, HasSubstr(R"(fill="#000" opacity=".5")"));
 }
 
 TEST_F(AssetStoreTest, ChangingTheLocaleSwapsTheTextsBeforeItIsAnnounced) {
