@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -19,6 +20,11 @@
 namespace Engine {
 
 namespace fs = std::filesystem;
+
+namespace {
+/// What a frame may spend on reading ahead, beside its own work.
+constexpr auto READ_AHEAD_TIME = std::chrono::milliseconds{3};
+}  // namespace
 
 std::string ReadFile(const fs::path& file) {
     std::ifstream stream(file, std::ios::binary);
@@ -110,7 +116,10 @@ void AssetStore::ReadAheadStep() {
     if (std::exchange(_aheadWaits, false)) {
         return;
     }
-    for (std::size_t i = 0; i < _aheadPerFrame && !_ahead.empty(); ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    for (std::size_t i = 0; i < _aheadPerFrame && !_ahead.empty() &&
+                            (i == 0 || std::chrono::steady_clock::now() - start < READ_AHEAD_TIME);
+         ++i) {
         // A request keeps a failure to itself, for the first use to report, which the player may never reach.
         const auto request = Request(std::move(_ahead.back()), false);
         _ahead.pop_back();

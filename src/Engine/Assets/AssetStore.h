@@ -77,7 +77,9 @@ public:
 
     /// Reads every asset but the sounds over the coming frames, an even share in each, so that no view, atlas or figure
     /// is read at its first use, in the middle of an opening. The first share waits for the next frame, as the frame
-    /// that asks has work of its own. What cannot be read is left to its first use to report.
+    /// that asks has work of its own. A share that takes more than a few milliseconds leaves its rest to the frames
+    /// after, so that a slow machine spreads the reading over more frames rather than making each frame longer. What
+    /// cannot be read is left to its first use to report.
     void ReadAhead(int frames);
     /// This frame's share of the reading ahead; the application calls it once a frame in a run that draws.
     void ReadAheadStep();
