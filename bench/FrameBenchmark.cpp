@@ -73,12 +73,18 @@ public:
     void Frame(const std::function<void()>& action = [] {}) {
         const auto start = Clock::now();
         action();
+        const auto acted = Clock::now();
+        _game->TakeLongestFrame();
         _game->RunFrames(1);
+        // After a frame, the driver waits for the writer of the data folder to finish what the frame saved, which the
+        // game itself never does: only the frame's own work counts.
+        const double logic = _game->TakeLongestFrame();
         const auto drawing = Clock::now();
         const bool whole = Draw();
         const auto end = Clock::now();
-        NoteHeld(end - start);
-        _longestFrame = std::max(_longestFrame, Milliseconds(end - start));
+        const double frame = Milliseconds(acted - start) + logic + Milliseconds(end - drawing);
+        NoteHeld(frame);
+        _longestFrame = std::max(_longestFrame, frame);
         _longestDrawing = std::max(_longestDrawing, Milliseconds(end - drawing));
         if (_openedAt && !_readyMs) {
             // Until the view's art is placed it is not on screen; once it is, and nothing in the frame is missing, the
@@ -180,7 +186,7 @@ private:
 
     /// A frame that gives the very picture of the one before although what it shows has moved on was held: that
     /// frame's time counts. Untimed, as it looks at the scene once more.
-    void NoteHeld(Clock::duration shown) {
+    void NoteHeld(double shownMs) {
         const Engine::DrawList& list = *_shown;
         const bool samePicture = std::ranges::equal(list.Vertices, _lastVertices, [](const auto& a, const auto& b) {
             return a.Position == b.Position && a.Color == b.Color && a.Uv == b.Uv;
@@ -196,7 +202,7 @@ private:
             }
         }
         if (samePicture && _scene != _lastScene) {
-            _heldMs += Milliseconds(shown);
+            _heldMs += shownMs;
         }
         _lastVertices.assign(list.Vertices.begin(), list.Vertices.end());
         std::swap(_scene, _lastScene);
