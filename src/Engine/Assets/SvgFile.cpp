@@ -33,14 +33,13 @@ bool UsesMayGiveStroke(pugi::xml_node root) {
     });
 }
 
-/// Whether an ancestor, or a style, could give the shape a stroke; inside definitions, or named so that it can be used
-/// elsewhere, the element that uses it can too.
+/// Whether an ancestor, or a style, could give the shape a stroke. Where a use gives one, so can whatever it may use:
+/// what has a name of its own, or lies inside it, and definitions.
 bool MayInheritStroke(pugi::xml_node shape, bool usesMayGiveStroke) {
-    if (shape.attribute("id") && usesMayGiveStroke) {
-        return true;
-    }
-    for (pugi::xml_node parent = shape.parent(); parent.type() == pugi::node_element; parent = parent.parent()) {
-        if (MayGiveStroke(parent) || (std::string_view{parent.name()} == "defs" && usesMayGiveStroke)) {
+    for (pugi::xml_node at = shape; at.type() == pugi::node_element; at = at.parent()) {
+        const std::string_view name = at.name();
+        if ((at != shape && MayGiveStroke(at)) ||
+            (usesMayGiveStroke && (at.attribute("id") || name == "defs" || name == "symbol"))) {
             return true;
         }
     }
@@ -100,7 +99,10 @@ SvgFile::SvgFile(const std::filesystem::path& file) : XmlFile(file) {
             Root().find_node([](pugi::xml_node node) { return std::string_view{node.name()} == "text"; })) {
         Fail(text, "holds text, which a picture may not: draw the letters as paths");
     }
-    FoldOpacitiesIntoPaints(Root(), UsesMayGiveStroke(Root()));
+    // A style sheet of the file's own could stroke any shape; a skin's colours only the classes that it names.
+    if (!Root().find_node([](pugi::xml_node node) { return std::string_view{node.name()} == "style"; })) {
+        FoldOpacitiesIntoPaints(Root(), UsesMayGiveStroke(Root()));
+    }
     for (const char* name : {"defs", "style"}) {
         for (const pugi::xml_node node : Root().children(name)) {
             _shared += Markup(node);

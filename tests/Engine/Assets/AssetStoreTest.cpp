@@ -141,6 +141,8 @@ TEST_F(AssetStoreTest, AShapeThatPaintsOnlyItsFillOrOnlyItsStrokeTakesItsOpacity
          R"(fill="#000" opacity=".5")"},
         {"skinned", R"(<path class="team-line" d="M0 0h9v9z" stroke="none" opacity=".5"/>)", R"(opacity=".5")"},
         {"group", R"(<g opacity=".5"><path d="M0 0h9v9z"/></g>)", R"(<g opacity=".5">)"},
+        {"styled", R"(<style>path{stroke:red}</style><path d="M0 0h9v9z" fill="#000" opacity=".5"/>)",
+         R"(fill="#000" opacity=".5")"},
     };
     for (const Case& c : cases) {
         assets.Write(fmt::format("art/{}.svg", c.Name), sprite(c.Body));
@@ -151,12 +153,16 @@ TEST_F(AssetStoreTest, AShapeThatPaintsOnlyItsFillOrOnlyItsStrokeTakesItsOpacity
                  fmt::format(R"(<svg>{}<g id="s" data-size="9 9"><use href="#d"/></g></svg>)", defined));
     assets.Write("art/used_stroked.svg",
                  fmt::format(R"(<svg>{}<g id="s" data-size="9 9"><use href="#d" stroke="#fff"/></g></svg>)", defined));
+    assets.Write("art/used_group.svg",
+                 R"(<svg><g id="s" data-size="9 9"><g id="g"><path d="M0 0h9v9z" opacity=".5"/></g>
+        <use href="#g" stroke="#fff"/></g></svg>)");
     AssetStore store({assets.Path()});
     for (const Case& c : cases) {
         EXPECT_THAT(store.FindSprite(fmt::format("{}/s", c.Name))->Picture.Svg, HasSubstr(c.Becomes)) << c.Name;
     }
     EXPECT_THAT(store.FindSprite("used_plainly/s")->Picture.Svg, HasSubstr(R"(fill="#000" fill-opacity="0.5")"));
     EXPECT_THAT(store.FindSprite("used_stroked/s")->Picture.Svg, HasSubstr(R"(fill="#000" opacity=".5")"));
+    EXPECT_THAT(store.FindSprite("used_group/s")->Picture.Svg, HasSubstr(R"(<path d="M0 0h9v9z" opacity=".5")"));
 }
 
 TEST_F(AssetStoreTest, ChangingTheLocaleSwapsTheTextsBeforeItIsAnnounced) {
