@@ -1,5 +1,6 @@
 #include "Engine/Render/Renderer.h"
 #include "Engine/Ui/Button.h"
+#include "Engine/Ui/Canvas.h"
 #include "Scripts/Gameplay/GameplayController.h"
 #include "Scripts/Orvane/Service/UIConstant.h"
 #include "Scripts/Orvane/Service/UIService.h"
@@ -138,6 +139,53 @@ TEST_F(StartUpTest, AScreenShowsOnlyWithItsArtAndATapMeanwhileReachesNoUnseenVie
     EXPECT_EQ(renderer.Draw(0.5f).MissingPictures, 0);
     game->Touch(place);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(StartUpTest, TheBarStaysWholeButUntouchableWhileTheBattleWaitsForItsArtAndLeavesWithTheMenu) {
+    Start();
+    Engine::Renderer& renderer = Engine::App().Renderer();
+    renderer.DrawComplete(0.5f);
+    renderer.Draw(0.5f);
+    const Engine::Vec2 shopTab = game->Require("shopBtn").WorldRect().Center();
+    const auto barShows = [&] {
+        const Engine::SceneObject* bar = game->Find("activity_main_menu");
+        return bar && bar->IsActiveInHierarchy() && bar->GetComponent<Engine::CanvasGroup>()->Alpha == 1;
+    };
+    Open(GameplayMode::campaign).Forget();
+    int waits = 0;
+    for (int frame = 0; frame < 3600 && game->Screen() == "screen_main_menu"; ++frame) {
+        EXPECT_TRUE(barShows()) << "frame " << frame;
+        if (renderer.ArtWaits() > 0 && ++waits == 1) {
+            game->Touch(shopTab);
+        }
+        renderer.Draw(0.5f);
+        std::this_thread::sleep_for(std::chrono::milliseconds{1});
+        game->RunFrames(1);
+    }
+    EXPECT_GT(waits, 0);
+    // The frame in which the battle shows is the first without the bar.
+    EXPECT_EQ(game->Screen(), "screen_campaign");
+    EXPECT_FALSE(barShows());
+    EXPECT_THAT(game->Activities(), Not(Contains("activity_main_menu")));
+    EXPECT_THAT(TakeLog(LogLevel::error), IsEmpty());
+}
+
+TEST_F(StartUpTest, BackToTheMenuWhileTheBarWaitsToLeaveItStays) {
+    Start();
+    Engine::Renderer& renderer = Engine::App().Renderer();
+    renderer.DrawComplete(0.5f);
+    renderer.Draw(0.5f);
+    Open(GameplayMode::campaign).Forget();
+    game->RunFrames(1);
+    Open(GameplayMode::none).Forget();
+    for (int frame = 0; frame < 100 && (renderer.ArtWaits() > 0 || renderer.IsWorldHidden()); ++frame) {
+        renderer.DrawComplete(0.5f);
+        game->RunFrames(1);
+    }
+    Settle();
+    EXPECT_EQ(game->Screen(), "screen_main_menu");
+    EXPECT_THAT(game->Activities(), ElementsAre("activity_main_menu"));
+    EXPECT_TRUE(game->Find("activity_main_menu")->IsActiveInHierarchy());
 }
 
 TEST_F(StartUpTest, AViewDestroyedWhileItWaitsForItsArtEndsItsTransitionQuietly) {

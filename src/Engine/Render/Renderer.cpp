@@ -141,6 +141,10 @@ Task<> Renderer::ArtAsync(Ref<SceneObject> view) {
     }
 }
 
+bool Renderer::IsWorldHidden() const {
+    return _worldHidden || (_drawsFrames && App().Scene().LoadCount() != _sceneLoadCount);
+}
+
 void Renderer::Warm(const SceneObject& worldTemplate) {
     if (!IsDrawing()) {
         return;

@@ -38,8 +38,9 @@ public:
     void WillDrawFrames() { _drawsFrames = true; }
     /// The views whose art is awaited.
     int ArtWaits() const { return _artWaits; }
-    /// Whether the world of the latest scene is left out of the picture, as its art is not ready.
-    bool IsWorldHidden() const { return _worldHidden; }
+    /// Whether the world of the latest scene is left out of the picture, as its art is not ready. So is the world of a
+    /// scene loaded since the last picture, in a run that draws frames.
+    bool IsWorldHidden() const;
 
     /// The world position in the middle of the canvas.
     Vec2 Camera{0};

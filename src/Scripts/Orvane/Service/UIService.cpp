@@ -188,7 +188,8 @@ Task<> CloseActivityAsync(UI::ActivityType activityType, bool playAnim, const st
 
 bool IsActivityShown(UI::ActivityType activityType, const std::string& activityContainer) {
     const Ref<ActivityContainer> activities = ActivityContainer::Find(activityContainer);
-    return activities->Activities().contains(EnumName(activityType));
+    const std::string path{EnumName(activityType)};
+    return activities->Activities().contains(path) && !activities->IsLeaving(path);
 }
 
 }  // namespace UIService

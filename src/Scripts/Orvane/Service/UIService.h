@@ -88,6 +88,8 @@ void CloseActivity(UI::ActivityType activityType, bool playAnim = true,
                    const std::string& activityContainer = UIConstant::Activities);
 Engine::Task<> CloseActivityAsync(UI::ActivityType activityType, bool playAnim = true,
                                   const std::string& activityContainer = UIConstant::Activities);
+/// Held and not about to leave: an activity that waits to leave with the scene before the new one is not, and opening
+/// it keeps it.
 bool IsActivityShown(UI::ActivityType activityType, const std::string& activityContainer);
 
 /// Dropped when it comes within 1.5 s of game time after the last one that was shown.

@@ -58,6 +58,10 @@ Engine::Task<> ActivityContainer::ShowAsyncInternal(ViewClass activityClass, Act
     const std::string& path = options.options.resourcePath;
     RequirePath(path);
     if (_activities.contains(path)) {
+        if (_leaving.erase(path) > 0) {
+            // It waits to leave, and now stays.
+            co_return;
+        }
         Engine::Log::Warning(
             fmt::format("Cannot transition because the {} at `{}` is already showing.", activityClass.Name, path));
         co_return;
@@ -86,6 +90,10 @@ Engine::Task<> ActivityContainer::ShowAsyncInternal(ViewClass activityClass, Act
     Notify(&Receiver::BeforeShow, activity, args);
     co_await activity->BeforeEnterAsync(true, args);
     co_await activity->ArtAsync();
+    if (!Holds(shown)) {
+        // A hide took it away while it waited.
+        co_return;
+    }
     co_await activity->EnterAsync(true, options.options.playAnimation);
     lock.Commit();
     activity->AfterEnter(true, args);
@@ -102,6 +110,16 @@ Engine::Task<> ActivityContainer::HideAsync(std::string resourcePath, bool playA
     }
     const Engine::Ref<Activity> activity = hidden.View;
     TransitionLock lock{*this, nullptr, *CanvasGroup(), *Settings};
+    // While a new scene waits for its art, an activity that shows stays whole, but untouchable, and leaves when the
+    // scene shows. One that is still on its way leaves at once.
+    _leaving.insert(resourcePath);
+    if (!activity->IsTransitioning()) {
+        co_await View::NewSceneAsync();
+    }
+    if (!_leaving.erase(resourcePath) || !Holds(hidden)) {
+        // Shown again meanwhile, or taken away by another hide.
+        co_return;
+    }
     const auto tidy = AtEnd(*this, [&] {
         if (lock.IsCommitted()) {
             DestroyAndForget(hidden);

@@ -6,6 +6,8 @@
 
 #include <tsl/ordered_map.h>
 
+#include <set>
+
 namespace Orvane {
 
 /// Watches the activities of a container come and go.
@@ -25,6 +27,8 @@ public:
     /// By resource path, in the order in which they were shown.
     const tsl::ordered_map<std::string, ViewRef<Activity>>& Activities() const { return _activities; }
     bool TryGet(const std::string& resourcePath, ViewRef<Activity>& viewRef) const;
+    /// Whether its hide waits for a new scene to show.
+    bool IsLeaving(const std::string& resourcePath) const { return _leaving.contains(resourcePath); }
     /// False also when the held activity is no T.
     template <std::derived_from<Activity> T>
     bool TryGet(const std::string& resourcePath, Engine::Ref<T>& activity) const {
@@ -43,6 +47,8 @@ public:
         ShowAsync<T>(std::move(options), std::move(args)).Forget();
     }
 
+    /// While a scene that has just been loaded waits for its art, an activity that shows stays as it is and leaves when
+    /// the scene shows; a show of it meanwhile keeps it.
     Engine::Task<> HideAsync(std::string resourcePath, bool playAnimation = true, Args args = {});
     void Hide(std::string resourcePath, bool playAnimation = true, Args args = {}) {
         HideAsync(std::move(resourcePath), playAnimation, std::move(args)).Forget();
@@ -66,6 +72,8 @@ private:
     bool Holds(const ViewRef<Activity>& viewRef) const;
 
     tsl::ordered_map<std::string, ViewRef<Activity>> _activities;
+    /// The paths whose hide waits for a new scene to show.
+    std::set<std::string> _leaving;
 };
 
 }  // namespace Orvane

@@ -8,6 +8,20 @@
 #include "Scripts/Orvane/Runtime/Foundation/SceneObjectExtensions.h"
 
 namespace Orvane {
+namespace {
+
+/// The views that wait to leave until a new scene shows.
+struct Leaving {
+    std::vector<Engine::TaskSource<>> Waits;
+};
+
+void WakeLeaving() {
+    for (const Engine::TaskSource<>& wait : std::exchange(Engine::App().Instance<Leaving>().Waits, {})) {
+        wait.SetResult();
+    }
+}
+
+}  // namespace
 
 void View::Bind(Engine::Fields& fields) {
     fields.Add("useTemplateNameAsIdentifier", _useTemplateNameAsIdentifier);
@@ -92,6 +106,16 @@ Engine::Task<> View::ArtAsync(Engine::Ref<View> alongside) const {
         co_await alongside->ArtAsync();
     }
     co_await Engine::App().Renderer().ArtAsync(Owner());
+    // The world, if it was out of sight, shows with this view now, in this very frame; what leaves goes with it.
+    WakeLeaving();
+}
+
+Engine::Task<> View::NewSceneAsync() {
+    if (Engine::App().Renderer().IsWorldHidden()) {
+        const Engine::TaskSource<> wait;
+        Engine::App().Instance<Leaving>().Waits.push_back(wait);
+        co_await wait.GetTask();
+    }
 }
 
 Engine::Task<> View::PlayAnimation(Link<ITransitionAnimation> animation, const View* partner,

@@ -45,6 +45,11 @@ public:
     /// show, which is the last step before its animation: until then the view stays unseen. A view that ends meanwhile
     /// ends the wait, and with it the transition that awaits it, as its animation would.
     Engine::Task<> ArtAsync(Engine::Ref<View> alongside = {}) const;
+    /// For a view that is to leave: while the world of a scene that has just been loaded is out of the picture, waits
+    /// for the next view to show after waiting for its art, such as the scene's first screen, so that the picture
+    /// before stays whole until the new one replaces it. Ends at once when no scene waits to show, as in a run that
+    /// draws no frames.
+    static Engine::Task<> NewSceneAsync();
 
     /// What the animation rules of a partner view are matched against.
     std::string Identifier;
