@@ -1,3 +1,4 @@
+#include "Engine/Ui/Input.h"
 #include "Scripts/Ads/AdsService.h"
 #include "Scripts/Booster/BoosterService.h"
 #include "Scripts/Campaign/CampaignService.h"
@@ -319,6 +320,26 @@ TEST_F(ShopTest, PacksLeaveAtTheirLimitAndPerksOnceOwned) {
     Take("modal_booster/autoBoosterElement/purchaseBtn");
     EXPECT_TRUE(PlayerService::BoosterService().IsUnlockedAutoBooster());
     EXPECT_FALSE(Shows("autoBoosterElement"));
+}
+
+TEST_F(ShopTest, TheSpeedDialogClosedByHandWhileItsRewardsLeaveDoesNotCloseAgain) {
+    AddPack("speed", "x2_speed_permanent", Reward("x2_speed_permanent"));
+    Open();
+    UIService::OpenModal(modal_suggest_x2_permanent);
+    Pause();
+    Tap("modal_suggest_x2_permanent/purchaseBtn");
+    WaitUntil([this] { return game->CanTap("modal_show_rewards/closeBtn"); });
+    Settle();
+    // Both in one frame, before the dialog closes by itself under the rewards that leave.
+    auto& input = Engine::App().Input();
+    for (const char* button : {"modal_show_rewards/closeBtn", "modal_suggest_x2_permanent/quitBtn"}) {
+        const Engine::Vec2 place = game->Require(button).WorldRect().Center();
+        input.PointerDown(place);
+        input.PointerUp(place);
+    }
+    game->Wait(1);
+    EXPECT_THAT(game->Modals(), IsEmpty());
+    EXPECT_TRUE(PlayerService::AdsService().X2SpeedPermanentActive());
 }
 
 TEST_F(ShopTest, ThreeAdsADayGiveGemsAndMidnightBringsThemBack) {

@@ -12,6 +12,8 @@
 #include "Scripts/Shop/ShopService.h"
 #include "Scripts/Shop/UI/PackCards.h"
 
+#include <algorithm>
+
 namespace Shop {
 
 using MessagePubSub::MessageId;
@@ -89,12 +91,17 @@ void ModalSuggestX2::OnWatchAdFinish(bool isSuccess) {
 
 Engine::Task<> ModalSuggestX2::OnShopPackPurchaseSuccess() {
     LoadShopPack();
-    // The pack's rewards are opening on top, and only the top dialog can close.
+    // The pack's rewards are opening on top, and only the top dialog can close. The player may close this one first.
     const auto modals = Orvane::ModalContainer::Of(Node());
-    while (modals->IsInTransition() || modals->Current().View.Get() != this) {
+    const auto isStacked = [&] {
+        return std::ranges::any_of(modals->Modals(), [this](const auto& held) { return held.View.Get() == this; });
+    };
+    while (modals->IsInTransition() || (isStacked() && modals->Current().View.Get() != this)) {
         co_await Engine::NextFrame();
     }
-    OnClickQuit();
+    if (isStacked()) {
+        OnClickQuit();
+    }
 }
 
 }  // namespace Shop
