@@ -38,6 +38,16 @@ bool ShowsAt(const Engine::Text& text, Vec2 point) {
     return !hit || hit->GetComponentInParent<Orvane::View>() == text.Node().GetComponentInParent<Orvane::View>();
 }
 
+/// Whether no group that holds the object makes it transparent, as a view's does while it waits unseen for its art.
+bool IsSeen(const Engine::SceneObject& object) {
+    for (const Engine::SceneObject* node = &object; node; node = node->Parent()) {
+        if (const auto* group = node->GetComponent<Engine::CanvasGroup>(); group && !(group->Alpha > 0)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 /// The canvas texts drawn before `piece` that show a character inside the convex outline.
 std::set<std::string> TextsWithin(std::span<const Vec2> outline, const Engine::SceneObject& piece) {
     Engine::DrawOrder order;
@@ -139,6 +149,9 @@ void PlayTest::WatchHands() {
     std::map<const Engine::SceneObject*, Standing> hands;
     for (const auto* hand : Engine::App().Scene().FindAllByType<UI::TutorialHand>()) {
         const Engine::SceneObject& node = hand->Node();
+        if (!IsSeen(node)) {
+            continue;
+        }
         const auto last = _hands.find(&node);
         Standing& now = hands[&node] = {node.WorldPosition(), 0};
         if (last != _hands.end() && last->second.Place == now.Place) {

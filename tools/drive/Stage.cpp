@@ -102,7 +102,25 @@ Stage::Stage(const Options& options)
 
 Stage::~Stage() {
     [[maybe_unused]] const DriverAllocations ignored;
+    // The workers finish what they hold before the game can close.
+    ReleaseArt();
     _window.reset();
+}
+
+void Stage::GatedRasterizer::Hold(bool held) {
+    {
+        const std::scoped_lock lock(_gate);
+        _held = held;
+    }
+    _opened.notify_all();
+}
+
+Bitmap Stage::GatedRasterizer::RenderPicture(const std::string& svg, int width, int height) {
+    {
+        std::unique_lock lock(_gate);
+        _opened.wait(lock, [this] { return !_held; });
+    }
+    return _host.RenderPicture(svg, width, height);
 }
 
 void Stage::RunFrames(int count) {

@@ -5,8 +5,10 @@
 #include "Engine/Host/HostRasterizer.h"
 #include "Engine/Scene/SceneObject.h"
 
+#include <condition_variable>
 #include <deque>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -85,6 +87,11 @@ public:
 
     void Screenshot(const std::filesystem::path& file);
 
+    /// Stops the raster workers before their next picture until the art is let go, so that a view that opens meanwhile
+    /// waits unseen for as many frames as a test likes. Never ask for a complete picture while the art is held.
+    void HoldArt() { _rasterizer.Hold(true); }
+    void ReleaseArt() { _rasterizer.Hold(false); }
+
     /// Called after every frame, for checks that must watch the whole run.
     std::function<void()> AfterFrame;
     bool IsPacedByRealTime = false;
@@ -102,9 +109,28 @@ private:
     void SetClipboard(const std::string& text) override { ClipboardText = text; }
     void OpenUrl(const std::string& url) override { OpenedUrls.push_back(url); }
 
+    /// The host's pictures, behind a gate that a test may close.
+    class GatedRasterizer final : public Engine::Rasterizer {
+    public:
+        void Hold(bool held);
+        Engine::Bitmap RenderPicture(const std::string& svg, int width, int height) override;
+        Engine::Bitmap RenderGlyph(char32_t character, int fontSize, int outline) override {
+            return _host.RenderGlyph(character, fontSize, outline);
+        }
+        float Advance(char32_t character) override { return _host.Advance(character); }
+        float Kerning(char32_t previous, char32_t character) override { return _host.Kerning(previous, character); }
+        bool HasGlyph(char32_t character) override { return _host.HasGlyph(character); }
+
+    private:
+        Engine::HostRasterizer _host;
+        std::mutex _gate;
+        std::condition_variable _opened;
+        bool _held = false;
+    };
+
     double _elapsed = 0;
     double _longestFrame = 0;
-    Engine::HostRasterizer _rasterizer;
+    GatedRasterizer _rasterizer;
     std::unique_ptr<Engine::Window> _window;
     Engine::Application _application;
 };

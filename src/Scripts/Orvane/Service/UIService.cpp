@@ -45,7 +45,8 @@ Task<> ShowScreen(Form form, UI::ScreenType screenType, ScreenRequest request) {
     const Orvane::ScreenOptions options(path, request.PlayAnim, request.OnLoaded);
     const Ref<ScreenContainer> screens = Screens();
     if (request.DestroyOldScreen && screens->Screens().size() >= 2) {
-        co_await PopScreen(form, request.PlayAnim, request.Args);
+        // Awaited in either form: a pop that waits for the art of the screen below would refuse what follows.
+        co_await PopScreen(Form::awaited, request.PlayAnim, request.Args);
     }
     if (int index = 0; screens->FindIndexOfRecentlyPushed(path, index)) {
         const std::string covered = screens->Current().ResourcePath;
@@ -92,21 +93,24 @@ Task<> HideActivity(Form form, Ref<ActivityContainer> activities, UI::ActivityTy
     MessageExtension::Pub(TutorialMessageId::on_activity_close, activityType);
 }
 
-template <class Container, class Stack>
-Task<> PopAll(Ref<Container> container, Stack stack) {
+template <class Container, class Stack, class PopOne>
+Task<> PopAll(Ref<Container> container, Stack stack, PopOne pop) {
     while (container && (container->IsInTransition() || !std::invoke(stack, *container).empty())) {
         // A pop during a transition would be refused, and asking again at once would never end.
-        const Task<> step = container->IsInTransition() ? Engine::NextFrame() : container->PopAsync(false);
+        const Task<> step = container->IsInTransition() ? Engine::NextFrame() : pop(*container);
         co_await step;
     }
 }
 
 }  // namespace
 
-// A plain form never waits, so its flow is done on return; Result hands the caller what it may have thrown.
+// A plain form never waits, so its flow is done on return, but for a screen whose pop waits for art; Result hands the
+// caller what it may have thrown.
 
 void OpenScreen(UI::ScreenType screenType, ScreenRequest request) {
-    ShowScreen(Form::plain, screenType, std::move(request)).Result();
+    const Task<> flow = ShowScreen(Form::plain, screenType, std::move(request));
+    // Only a pop that waits for art holds the rest back, which then goes on by itself.
+    flow.IsDone() ? flow.Result() : flow.Forget();
 }
 
 Task<> OpenScreenAsync(UI::ScreenType screenType, ScreenRequest request) {
@@ -127,7 +131,9 @@ bool IsScreenInTransition() {
 }
 
 Task<> CloseAllCurrentScreen() {
-    return PopAll(Screens(), &ScreenContainer::Screens);
+    // Each screen that a pop reveals goes with the next pop, so none waits for its art.
+    return PopAll(Screens(), &ScreenContainer::Screens,
+                  [](ScreenContainer& screens) { return screens.PopAsync(false, {}, false); });
 }
 
 void OpenModal(UI::ModalType modalType, ModalRequest request) {
@@ -159,7 +165,8 @@ bool IsModalInTransition() {
 }
 
 Task<> CloseAllModal() {
-    return PopAll(ModalContainer::Find(UIConstant::Modals), &ModalContainer::Modals);
+    return PopAll(ModalContainer::Find(UIConstant::Modals), &ModalContainer::Modals,
+                  [](ModalContainer& modals) { return modals.PopAsync(false); });
 }
 
 void OpenActivity(UI::ActivityType activityType, ActivityRequest request) {

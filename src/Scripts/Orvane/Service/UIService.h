@@ -25,7 +25,8 @@ namespace UIService {
 
 struct ScreenRequest {
     bool PlayAnim = false;
-    /// Pops the top screen first, unless it is the only one.
+    /// Pops the top screen first, unless it is the only one. The screen comes once the pop has ended, which waits for
+    /// the art of the screen that it reveals.
     bool DestroyOldScreen = false;
     Orvane::OnLoadCallback OnLoaded;
     Orvane::Args Args;

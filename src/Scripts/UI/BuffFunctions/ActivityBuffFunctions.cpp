@@ -43,6 +43,10 @@ void ActivityBuffFunctions::OnClickPet(BuffFunctionButton& btn) {
 }
 
 void ActivityBuffFunctions::Select(BuffFunctionButton& btn, ScreenType screenType) {
+    // As on the navigation bar, the screens change one at a time.
+    if (UIService::IsScreenInTransition()) {
+        return;
+    }
     HideAllButtons();
     btn.SetActive(true);
     UIService::OpenScreenAsync(screenType).Forget();

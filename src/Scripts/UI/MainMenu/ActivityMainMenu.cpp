@@ -25,9 +25,10 @@ void LogClick(ButtonClickName name) {
                                                                          name);
 }
 
-/// Unless it is the current one. `click` is reported only when the screen changes.
+/// Unless it is the current one. `click` is reported only when the screen changes. A tab tapped while another screen
+/// is on its way, such as one that waits for its art, is left out: the screens change one at a time.
 void OpenScreen(ScreenType screenType, std::optional<ButtonClickName> click = {}) {
-    if (UIService::IsScreenIsOpening(screenType)) {
+    if (UIService::IsScreenIsOpening(screenType) || UIService::IsScreenInTransition()) {
         return;
     }
     if (click) {
@@ -96,6 +97,10 @@ void ActivityMainMenu::OnClickShop() {
 }
 
 void ActivityMainMenu::OnClickBuffFunctions() {
+    // The sub-menu opens the items screen.
+    if (UIService::IsScreenInTransition()) {
+        return;
+    }
     LogClick(ButtonClickName::buff_functions);
     UIService::OpenActivity(ActivityType::activity_buff_functions,
                             {.PlayAnim = false, .Container = UIConstant::ActivitiesBehindModal});

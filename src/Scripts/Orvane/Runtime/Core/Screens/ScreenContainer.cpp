@@ -102,7 +102,7 @@ Engine::Task<> ScreenContainer::EnterTop(ViewRef<Screen> entering, ScreenOptions
     }
 }
 
-Engine::Task<> ScreenContainer::PopAsync(bool playAnimation, Args args) {
+Engine::Task<> ScreenContainer::PopAsync(bool playAnimation, Args args, bool revealsWhole) {
     if (_stack.empty()) {
         Engine::Log::Error("Cannot transition because there is no screen loaded on the stack.");
         co_return;
@@ -130,6 +130,9 @@ Engine::Task<> ScreenContainer::PopAsync(bool playAnimation, Args args) {
     }
     if (enter) {
         co_await enter->BeforeEnterAsync(false, args);
+        if (revealsWhole) {
+            co_await enter->ArtAsync();
+        }
     }
     if (exit) {
         co_await exit->ExitAsync(false, playAnimation, enter.Get());

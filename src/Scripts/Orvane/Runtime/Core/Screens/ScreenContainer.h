@@ -26,7 +26,9 @@ public:
         PushAsync<TScreen>(std::move(options), std::move(args)).Forget();
     }
 
-    Engine::Task<> PopAsync(bool playAnimation, Args args = {});
+    /// The screen below shows once its art is ready, for it may have gone with the pages of an earlier scene; the top
+    /// one stays until then. Not so when `revealsWhole` is false, for a screen that is popped at once too.
+    Engine::Task<> PopAsync(bool playAnimation, Args args = {}, bool revealsWhole = true);
     void Pop(bool playAnimation, Args args = {}) { PopAsync(playAnimation, std::move(args)).Forget(); }
 
     /// Moves a stacked screen to the top and initialises it again. Does nothing for a path that is not stacked.
