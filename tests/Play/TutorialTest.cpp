@@ -1,3 +1,5 @@
+#include "Engine/Render/DrawOrder.h"
+#include "Engine/Render/Renderer.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Input.h"
 #include "Scripts/MainQuest/MainQuestService.h"
@@ -126,6 +128,34 @@ TEST_F(TutorialTest, AllSixAreFinishedByFollowingTheHand) {
     EXPECT_TRUE(Tutorials().IsInAnyTutorial());
     FollowToTheEnd(pet_tutorial);
     EXPECT_THAT(Hands(), IsEmpty());
+}
+
+TEST_F(TutorialTest, TheHandDoesNotPointThroughADialogThatCoversItsTarget) {
+    Start();
+    WaitUntil([this] { return Shows("screen_main_menu/tutorialHand"); });
+    const Engine::SceneObject& hand = game->Require("screen_main_menu/tutorialHand");
+    const Engine::SceneObject& target = game->Require("screen_main_menu/fightBtn");
+    // Whether any of the glove is drawn.
+    const auto isDrawn = [&hand] {
+        Engine::DrawOrder order;
+        order.Collect(App().Scene().Roots(), App().Renderer().Camera);
+        for (std::size_t i = 0; i < order.Count(); ++i) {
+            if (order[i].Drawable->Node().IsWithin(hand) && order[i].State.Alpha > 0) {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(isDrawn());
+
+    Tap("settingBtn");
+    game->Wait(0.5);
+    EXPECT_FALSE(isDrawn());
+    EXPECT_TRUE(hand.GetComponent<UI::TutorialHand>()->IsCovered());
+    Tap("modal_setting/closeBtn");
+    game->Wait(0.5);
+    EXPECT_TRUE(isDrawn());
+    EXPECT_TRUE(target.WorldRect().Contains(hand.WorldPosition()));
 }
 
 TEST_F(TutorialTest, ConditionsStayMetAndOpenTheTutorialOnlyTogether) {

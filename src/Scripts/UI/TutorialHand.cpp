@@ -2,8 +2,10 @@
 
 #include "Engine/Scene/Fields.h"
 #include "Engine/Tween/Wobble.h"
+#include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Control.h"
 #include "Engine/Ui/Image.h"
+#include "Scripts/Orvane/Runtime/Core/Views/View.h"
 
 #include <algorithm>
 #include <array>
@@ -30,10 +32,12 @@ constexpr float CLEARANCE = 28;
 /// Moments of the swing at which the glove is looked at, close enough that no character slips between them.
 constexpr std::array SWING{0.0f, 0.25f, 0.5f, 0.75f, 1.0f};
 
+/// Across and up a target, the places where the finger tip may rest.
+constexpr std::array FRACTIONS{0.04f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 0.96f};
+
 /// Where on its target the finger tip may rest, nearest its centre first. The spots along its edges let the glove
 /// hang clear of a small button's label.
 std::vector<Engine::Vec2> Spots(const Engine::Rect& target) {
-    constexpr std::array FRACTIONS{0.04f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 0.96f};
     std::vector<Engine::Vec2> spots;
     for (const float x : FRACTIONS) {
         for (const float y : FRACTIONS) {
@@ -71,19 +75,61 @@ void TutorialHand::PointAt(const Engine::SceneObject& target, TutorialHandDirect
     _target = &target;
     _direction = direction;
     _readable.Collect(Node(), &target);
+    SetCovered(IsTargetBehindCover());
     Place();
 }
 
 void TutorialHand::Layout() {
     // Views that open or change after the hand has come, or while it was away with its view, may bring texts under
-    // it.
+    // it, or cover its target.
     if (!_target || !_target->IsActiveInHierarchy()) {
         return;
     }
-    // Only something newly hidden sends it looking again: where nowhere is clear, it has already found the best.
     _readable.Collect(Node(), _target.Get());
-    if (HiddenInSwing() > _hidden) {
+    if (const bool covered = IsTargetBehindCover(); covered != _covered) {
+        SetCovered(covered);
+        if (!covered) {
+            Place();
+        }
+        return;
+    }
+    // Only something newly hidden sends it looking again: where nowhere is clear, it has already found the best.
+    if (!_covered && HiddenInSwing() > _hidden) {
         Place();
+    }
+}
+
+bool TutorialHand::IsTargetBehindCover() const {
+    const Engine::Rect target = _target->WorldRect();
+    const Orvane::View* view = _target->GetComponentInParent<Orvane::View>();
+    const auto reaches = [&](Engine::Vec2 spot) {
+        const Engine::SceneObject* taker = _readable.TakesTap(spot);
+        return !taker || taker->GetComponentInParent<Orvane::View>() == view;
+    };
+    if (reaches(target.Center())) {
+        return false;
+    }
+    for (const float x : FRACTIONS) {
+        for (const float y : FRACTIONS) {
+            if (reaches(target.At({x, y}))) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void TutorialHand::SetCovered(bool covered) {
+    _covered = covered;
+    if (!_group) {
+        _group = Node().GetComponent<Engine::CanvasGroup>();
+    }
+    if (!_group && covered) {
+        _group = &Node().AddComponent<Engine::CanvasGroup>();
+    }
+    if (_group) {
+        // Transparent, so that it comes back where it was once the cover has gone.
+        _group->Alpha = covered ? 0 : 1;
     }
 }
 

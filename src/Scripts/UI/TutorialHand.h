@@ -6,6 +6,10 @@
 
 #include <array>
 
+namespace Engine {
+class CanvasGroup;
+}
+
 namespace UI {
 
 enum class TutorialHandDirection { left_down, right_down, left_up, right_up };
@@ -26,6 +30,9 @@ public:
     Engine::Vec2 Tip() const;
     /// What it points at; none while it is hidden.
     const Engine::SceneObject* Target() const { return _target.Get(); }
+    /// Whether it is out of sight because a dialog, or another view, takes every tap on its target: it never points
+    /// through one, and comes back once the target can be reached.
+    bool IsCovered() const { return _covered; }
     /// Also calls off every WaitFrames that is under way. A hand that is hidden already, with no wait, stays as it is.
     void Hide();
     /// The wait before pointing, for the view to settle. A hand that is taken away meanwhile must not turn up after
@@ -44,6 +51,9 @@ private:
     bool IsClearlyOnTarget(Engine::Vec2 spot) const;
     /// How many readable parts the glove hides at the worst moment of its swing, standing where it stands.
     int HiddenInSwing() const;
+    /// Whether no tap on the target reaches it or its own view, among the readable parts last collected.
+    bool IsTargetBehindCover() const;
+    void SetCovered(bool covered);
 
     Engine::Ref<Engine::SceneObject> leftDown;
     Engine::Ref<Engine::SceneObject> rightDown;
@@ -58,6 +68,9 @@ private:
     TutorialHandDirection _direction = TutorialHandDirection::left_down;
     /// What the glove hides where Place left it: the least that any pose and spot could manage.
     int _hidden = 0;
+    bool _covered = false;
+    /// Made when the hand is first covered.
+    Engine::Ref<Engine::CanvasGroup> _group;
 };
 
 }  // namespace UI
