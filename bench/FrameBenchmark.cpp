@@ -393,6 +393,33 @@ void OpeningEvolve(benchmark::State& state) {
     }
 }
 
+/// The way back from a battle that started on new pages, once it has shown, to the main menu, whose art went with the
+/// old pages. `back` says whether the menu is on top.
+void ReturningFromABattle(benchmark::State& state) {
+    state.SetLabel(EnumName(ScreenType::screen_main_menu));
+    for (auto _ : state) {
+        TimedGame game;
+        OwnEverything();
+        for (const ScreenType seen : SCREENS) {
+            UIService::OpenScreen(seen);
+            game.Reach(seen, OPENING_FRAMES);
+            game.Ready();
+        }
+        UIService::OpenScreen(ScreenType::screen_main_menu);
+        game.Reach(ScreenType::screen_main_menu, OPENING_FRAMES);
+        game.Ready();
+        const int generation = Engine::App().Renderer().Pages().Generation();
+        OpenMode(GameplayMode::campaign);
+        game.Reach(ScreenType::screen_campaign, 2 * OPENING_FRAMES);
+        game.Ready();
+        state.counters["started_afresh"] = Engine::App().Renderer().Pages().Generation() != generation;
+        state.counters["old_pages_dropped"] = !Engine::App().Renderer().Pages().HoldsStandIns();
+        game.Open([] { OpenMode(GameplayMode::none); });
+        game.Report(state);
+        state.counters["back"] = game->Screen() == EnumName(ScreenType::screen_main_menu);
+    }
+}
+
 /// Another enemy age chosen on the main menu, whose scenery and figures have not been seen in the run; `selected` says
 /// whether the menu moved to it.
 void OpeningEnemyAge(benchmark::State& state) {
@@ -471,7 +498,8 @@ const bool REGISTERED = [] {
     using Case = std::pair<const char*, void (*)(benchmark::State&)>;
     for (const auto& [name, run] :
          {Case{"OpeningEvolve/screen_upgrades", OpeningEvolve},
-          Case{"OpeningEnemyAge/screen_main_menu", OpeningEnemyAge}, Case{"OpeningPet/screen_campaign", OpeningPet}}) {
+          Case{"OpeningEnemyAge/screen_main_menu", OpeningEnemyAge}, Case{"OpeningPet/screen_campaign", OpeningPet},
+          Case{"ReturningFromABattle/screen_main_menu", ReturningFromABattle}}) {
         benchmark::RegisterBenchmark(name, run)->Iterations(1)->Unit(benchmark::kMillisecond);
     }
     return true;
