@@ -64,8 +64,13 @@ struct Window::Surface {
 
     explicit Surface(Kind kind) : Subsystem(kind) {}
 
+    using Texture = Handle<SDL_Texture, SDL_DestroyTexture>;
+
     void UpdateTextures(TexturePages& pages) {
         while (!Textures.empty() && FirstTexture < pages.FirstPage()) {
+            if (!Reserve && IsShared(*Textures.front())) {
+                Reserve = std::move(Textures.front());
+            }
             Textures.pop_front();
             ++FirstTexture;
         }
@@ -74,31 +79,57 @@ struct Window::Surface {
         }
         while (Textures.size() < pages.Pages().size()) {
             const auto [width, height] = pages.Pages()[Textures.size()];
-            SDL_Texture* texture =
-                SDL_CreateTexture(Renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
-            Textures.emplace_back(texture);
-            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-            const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
-                SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-            if (SDL_SetTextureBlendMode(texture, premultiplied) != 0) {
-                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-            }
+            const bool takesReserve = Reserve && width == TexturePages::SHARED_PAGE_SIZE &&
+                                      height == TexturePages::SHARED_PAGE_SIZE &&
+                                      std::exchange(ReserveGeneration, pages.Generation()) != pages.Generation();
+            Textures.push_back(takesReserve ? std::move(Reserve) : MakeTexture(width, height));
         }
         for (const auto& [page, bitmap] : pages.TakeUploads()) {
             const SDL_Rect area{bitmap.Left, bitmap.Top, bitmap.Width, bitmap.Height};
-            SDL_UpdateTexture(Texture(page), &area, bitmap.Pixels.data(), bitmap.Width * 4);
+            SDL_UpdateTexture(TextureOf(page), &area, bitmap.Pixels.data(), bitmap.Width * 4);
         }
     }
 
-    SDL_Texture* Texture(int page) const { return Textures[page - FirstTexture].get(); }
+    SDL_Texture* TextureOf(int page) const { return Textures[page - FirstTexture].get(); }
+
+    Texture MakeTexture(int width, int height) const {
+        Texture texture{
+            SDL_CreateTexture(Renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height)};
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+        const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
+            SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+            SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        if (SDL_SetTextureBlendMode(texture.get(), premultiplied) != 0) {
+            SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        }
+        return texture;
+    }
+
+    static bool IsShared(SDL_Texture& texture) {
+        int width = 0;
+        int height = 0;
+        SDL_QueryTexture(&texture, nullptr, nullptr, &width, &height);
+        return width == TexturePages::SHARED_PAGE_SIZE && height == TexturePages::SHARED_PAGE_SIZE;
+    }
+
+    /// Forgets every texture, as the device has lost them.
+    void LoseTextures() {
+        Textures.clear();
+        Reserve.reset();
+    }
 
     Video Subsystem;
     Handle<SDL_Window, SDL_DestroyWindow> Frame;
     Handle<SDL_Renderer, SDL_DestroyRenderer> Renderer;
     /// One to each page that is held, from the page FirstTexture on.
-    std::deque<Handle<SDL_Texture, SDL_DestroyTexture>> Textures;
+    std::deque<Texture> Textures;
     int FirstTexture = 0;
+    /// A shared page's texture, made before a visible window shows, for the first shared page after the pages are
+    /// renewed: that is when a new scene starts, and making one takes a whole frame on drivers that zero its memory,
+    /// as a virtual display's does. The texture of a shared page that is dropped then takes its place.
+    Texture Reserve;
+    /// The renewal of the pages whose first shared page took the reserve.
+    int ReserveGeneration = 0;
 };
 
 Window::Window(const std::string& title, Kind kind) : _surface(std::make_unique<Surface>(kind)) {
@@ -118,6 +149,10 @@ Window::Window(const std::string& title, Kind kind) : _surface(std::make_unique<
         Fail("The window cannot be drawn in");
     }
     SDL_SetWindowMinimumSize(_surface->Frame.get(), WIDTH / 3, HEIGHT / 3);
+    if (kind == Kind::visible) {
+        constexpr int SIDE = TexturePages::SHARED_PAGE_SIZE;
+        _surface->Reserve = _surface->MakeTexture(SIDE, SIDE);
+    }
     SDL_ShowWindow(_surface->Frame.get());
 }
 
@@ -186,6 +221,7 @@ bool Window::PollEvents(Application& application) {
                 input.Press(Key::paste);
             }
         } else if (event.type == SDL_RENDER_DEVICE_RESET) {
+            _surface->LoseTextures();
             application.Renderer().Pages().Reset();
         }
     }
@@ -213,7 +249,7 @@ void Window::Draw(Application& application, bool complete) {
     constexpr int STRIDE = sizeof(DrawList::Vertex);
     for (const auto& [page, firstIndex, indexCount] : list.Batches) {
         const DrawList::Vertex& first = list.Vertices.front();
-        SDL_RenderGeometryRaw(renderer, _surface->Texture(page), &first.Position.x, STRIDE,
+        SDL_RenderGeometryRaw(renderer, _surface->TextureOf(page), &first.Position.x, STRIDE,
                               reinterpret_cast<const SDL_Color*>(first.Color.data()), STRIDE, &first.Uv.x, STRIDE,
                               static_cast<int>(list.Vertices.size()), list.Indices.data() + firstIndex, indexCount,
                               sizeof(int));

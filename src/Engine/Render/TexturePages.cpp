@@ -14,7 +14,6 @@
 namespace Engine {
 namespace {
 
-constexpr int PAGE_SIZE = 2048;
 /// What a frame may spend on glyphs, beside its logic and its drawing.
 constexpr auto GLYPH_TIME = std::chrono::milliseconds{4};
 constexpr float LARGEST_PICTURE = 4000;
@@ -230,7 +229,7 @@ Region TexturePages::Place(Bitmap padded) {
     const Vec2 size = Pixels(padded.Width - 2, padded.Height - 2);
     const Vec2 offset = Pixels(padded.Left + 1, padded.Top + 1);
     int page = EndPage();
-    if (padded.Width * padded.Height > LARGE_BITMAP || std::max(padded.Width, padded.Height) > PAGE_SIZE / 2) {
+    if (padded.Width * padded.Height > LARGE_BITMAP || std::max(padded.Width, padded.Height) > SHARED_PAGE_SIZE / 2) {
         _pages.push_back({padded.Width, padded.Height});
         padded.Left = padded.Top = 0;
     } else {
@@ -248,12 +247,13 @@ Region TexturePages::Place(Bitmap padded) {
 
 TexturePages::Shelf& TexturePages::FindShelf(int width, int height) {
     for (Shelf& shelf : _shelves) {
-        if (shelf.Height >= height && shelf.Height <= height + height / 3 + 8 && shelf.Used + width <= PAGE_SIZE) {
+        if (shelf.Height >= height && shelf.Height <= height + height / 3 + 8 &&
+            shelf.Used + width <= SHARED_PAGE_SIZE) {
             return shelf;
         }
     }
     const int shelfHeight = (height + 7) / 8 * 8;
-    if (_sharedPage < 0 || _freeTop + shelfHeight > PAGE_SIZE) {
+    if (_sharedPage < 0 || _freeTop + shelfHeight > SHARED_PAGE_SIZE) {
         AddSharedPage();
     }
     return _shelves.emplace_back(Shelf{_sharedPage, std::exchange(_freeTop, _freeTop + shelfHeight), shelfHeight, 0});
@@ -271,9 +271,9 @@ int TexturePages::DefaultWorkers() {
 void TexturePages::AddSharedPage() {
     constexpr int SIDE = 4;
     _sharedPage = EndPage();
-    _pages.push_back({PAGE_SIZE, PAGE_SIZE});
+    _pages.push_back({SHARED_PAGE_SIZE, SHARED_PAGE_SIZE});
     _uploads.push_back({_sharedPage, {SIDE, SIDE, 0, 0, std::vector<std::uint32_t>(SIDE * SIDE, 0xffffffff)}});
-    const Vec2 middle{SIDE / 2.0f / PAGE_SIZE};
+    const Vec2 middle{SIDE / 2.0f / SHARED_PAGE_SIZE};
     _whites.push_back({_sharedPage, {middle, middle}, {}});
     _freeTop = SIDE;
 }

@@ -25,6 +25,8 @@ public:
         int Width;
         int Height;
     };
+    /// The width and height of a page that many pictures share; a larger picture has a page of its own size.
+    static constexpr int SHARED_PAGE_SIZE = 2048;
     struct Upload {
         int Page;
         /// Left and Top give the place on the page.
