@@ -74,7 +74,11 @@ Task<> PopModal(Form form, Ref<ModalContainer> modals, bool playAnim) {
 
 Task<> PopModalOf(Form form, Engine::SceneObject& target, bool playAnim) {
     const Ref<ModalContainer> modals = ModalContainer::Of(target);
-    return modals->IsInTransition() ? Task<>{} : PopModal(form, modals, playAnim);
+    // A dialog that closes itself once an answer has come may have been covered or closed meanwhile; it must close
+    // neither the one on top of it nor, from an empty stack, anything at all.
+    const bool isTop =
+        !modals->Modals().empty() && modals->Current().View && target.IsWithin(modals->Current().View->Node());
+    return modals->IsInTransition() || !isTop ? Task<>{} : PopModal(form, modals, playAnim);
 }
 
 Task<> ShowActivity(Form form, UI::ActivityType activityType, ActivityRequest request) {

@@ -71,7 +71,8 @@ Engine::Task<> CloseAllCurrentScreen();
 /// Refused, with a warning in the log, while another dialog is opening or closing.
 void OpenModal(UI::ModalType modalType, ModalRequest request = {});
 Engine::Task<> OpenModalAsync(UI::ModalType modalType, ModalRequest request = {});
-/// Closes the top dialog of the container that holds `target`; does nothing while that is in transition.
+/// Closes the dialog that holds `target` when it is the top one; does nothing while its container is in transition, nor
+/// when another dialog covers it or it has gone already.
 void CloseModal(Engine::SceneObject& target, bool playAnim = true);
 Engine::Task<> CloseModalAsync(Engine::SceneObject& target, bool playAnim = true);
 void CloseModal(bool playAnim = true, const std::string& modalContainer = UIConstant::Modals);

@@ -89,6 +89,26 @@ TEST_F(UIServiceTest, APlainFormReportsAtTheStartOfItsTransitionAndAnAwaitableOn
     EXPECT_THAT(Heard(), ElementsAre("on_modal_close modal_setting"));
 }
 
+TEST_F(UIServiceTest, ADialogClosesItselfOnlyWhileItIsTheTopOne) {
+    UIService::OpenModal(modal_setting, {.PlayAnim = false});
+    UIService::OpenModal(modal_save_load, {.PlayAnim = false});
+    Settle();
+    Engine::SceneObject& settings = game->Require("modal_setting");
+    Engine::SceneObject& saveLoad = game->Require("modal_save_load");
+    Heard();
+
+    // Covered, as by an answer that comes later: the dialog on top stays.
+    UIService::CloseModal(settings, false);
+    EXPECT_THAT(game->Modals(), ElementsAre("modal_setting", "modal_save_load"));
+    // Gone already, but not yet destroyed: nothing else closes, and the empty stack is not read.
+    UIService::CloseModal(saveLoad, false);
+    UIService::CloseModal(settings, false);
+    UIService::CloseModal(saveLoad, false);
+    UIService::CloseModal(settings, false);
+    EXPECT_THAT(game->Modals(), IsEmpty());
+    EXPECT_THAT(Heard(), ElementsAre("on_modal_close modal_save_load", "on_modal_close modal_setting"));
+}
+
 TEST_F(UIServiceTest, AnActivityIsReportedOpenOnceAndClosedEveryTime) {
     constexpr const char* LAYER = UIConstant::ActivitiesBehindModal;
     UIService::OpenActivity(activity_main_menu, {.Container = LAYER});
