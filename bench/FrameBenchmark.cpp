@@ -43,13 +43,23 @@ constexpr auto LONGEST_OPENING = std::chrono::seconds{3};
 /// The frames that the tutorials take to start after the main menu shows.
 constexpr int TUTORIAL_START = 15;
 
+/// How frames follow one another: as fast as they can, or at a window's 60 a second, where the game's thread sleeps
+/// from the end of each frame to the next tick while the work off it goes on.
+enum class Pace { flat_out, window };
+
+/// The views whose openings are measured at a window's pace too: those with the most text.
+constexpr std::array PACED_SCREENS{ScreenType::screen_upgrades, ScreenType::screen_shop};
+constexpr std::array PACED_MODALS{ModalType::modal_setting, ModalType::modal_daily_quest, ModalType::modal_item_detail,
+                                  ModalType::modal_data_conflict, ModalType::modal_item_total_buffs};
+
 /// A fresh game, drawn in every frame as a window would draw it, which remembers its longest frame of logic and drawing
 /// and, apart from that, its longest drawing, and what it showed of its art.
 class TimedGame {
 public:
     /// Stops soon after the loading screen has given way to the main menu, once the tutorials have started and the
     /// menu's art is ready.
-    TimedGame() : _game(std::make_unique<Drive::Driver>(Drive::Options{.DataFolder = _folder})) {
+    explicit TimedGame(Pace pace = Pace::flat_out)
+        : _game(std::make_unique<Drive::Driver>(Drive::Options{.DataFolder = _folder})), _pace(pace) {
         Engine::App().Renderer().WillDrawFrames();
         _openedAt = Clock::now();
         while (_game->Screen() != EnumName(ScreenType::screen_main_menu) || _game->IsInTransition()) {
@@ -96,6 +106,10 @@ public:
             ++_openingFrames;
         }
         ++_frames;
+        if (_pace == Pace::window) {
+            // The next frame starts at the first tick after this one's end, as it would after a wait for the display.
+            std::this_thread::sleep_until(_firstTick + ((end - _firstTick) / TICK + 1) * TICK);
+        }
     }
 
     /// The opening call, and the frames after it; then the frames until the new view shows whole.
@@ -172,6 +186,7 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
+    static constexpr std::chrono::nanoseconds TICK{1'000'000'000 / 60};
 
     /// Whether the frame left nothing out.
     bool Draw() {
@@ -215,6 +230,8 @@ private:
 
     std::filesystem::path _folder = std::filesystem::temp_directory_path() / "eleven-ages-frame-benchmark";
     std::unique_ptr<Drive::Driver> _game;
+    Pace _pace;
+    Clock::time_point _firstTick = Clock::now();
     int _loadingFrames = 0;
     double _longestFrame = 0;
     double _longestDrawing = 0;
@@ -247,20 +264,22 @@ void OwnEverything() {
 }
 
 /// From the start of the game to its main menu; `loading_s` is the time that the player waits, at 60 frames a second.
+template <Pace pace>
 void OpeningLoading(benchmark::State& state) {
     state.SetLabel(EnumName(ScreenType::screen_loading));
     for (auto _ : state) {
-        TimedGame game;
+        TimedGame game(pace);
         game.Report(state);
         state.counters["loading_s"] = game.LoadingFrames() / 60.0;
     }
 }
 
 /// The first opening of a screen from the main menu; `opened` says whether it is on top at the end.
+template <Pace pace>
 void OpeningScreen(benchmark::State& state, ScreenType screen) {
     state.SetLabel(EnumName(screen));
     for (auto _ : state) {
-        TimedGame game;
+        TimedGame game(pace);
         OwnEverything();
         game.Open([screen] { UIService::OpenScreen(screen); });
         game.Report(state);
@@ -288,10 +307,11 @@ Orvane::Args ArgumentsOf(ModalType modal) {
 }
 
 /// The first opening of a dialog over the main menu; `opened` says whether it shows at the end.
+template <Pace pace>
 void OpeningModal(benchmark::State& state, ModalType modal) {
     state.SetLabel(EnumName(modal));
     for (auto _ : state) {
-        TimedGame game;
+        TimedGame game(pace);
         OwnEverything();
         game.Open([modal] { UIService::OpenModal(modal, {.Args = ArgumentsOf(modal)}); });
         game.Report(state);
@@ -463,6 +483,14 @@ void Register(const char* kind, void (*run)(benchmark::State&, Type), std::initi
     }
 }
 
+/// The same at a window's pace, as `OpeningModal/modal_setting/paced`.
+template <class Type, std::size_t COUNT>
+void RegisterPaced(const char* kind, void (*run)(benchmark::State&, Type), const std::array<Type, COUNT>& views) {
+    for (const Type view : views) {
+        Register(fmt::format("Opening{}/{}/paced", kind, EnumName(view)), run, view);
+    }
+}
+
 template <class Type>
 std::vector<Type> Members(Type first, Type last) {
     std::vector<Type> members;
@@ -473,16 +501,18 @@ std::vector<Type> Members(Type first, Type last) {
 }
 
 const bool REGISTERED = [] {
-    benchmark::RegisterBenchmark("OpeningLoading/screen_loading", OpeningLoading)
-        ->Iterations(1)
-        ->Unit(benchmark::kMillisecond);
+    using Case = std::pair<const char*, void (*)(benchmark::State&)>;
+    for (const auto& [name, run] : {Case{"OpeningLoading/screen_loading", OpeningLoading<Pace::flat_out>},
+                                    Case{"OpeningLoading/screen_loading/paced", OpeningLoading<Pace::window>}}) {
+        benchmark::RegisterBenchmark(name, run)->Iterations(1)->Unit(benchmark::kMillisecond);
+    }
     for (const ScreenType screen : SCREENS) {
-        Register("Screen", OpeningScreen, {screen});
+        Register("Screen", OpeningScreen<Pace::flat_out>, {screen});
     }
     for (const ModalType modal : Members(ModalType::modal_campaign_result, ModalType::modal_in_app_review)) {
         // It has no view, and nothing in the game opens it.
         if (modal != ModalType::modal_on_unlock_feature) {
-            Register("Modal", OpeningModal, {modal});
+            Register("Modal", OpeningModal<Pace::flat_out>, {modal});
         }
     }
     for (const ActivityType activity :
@@ -495,13 +525,14 @@ const bool REGISTERED = [] {
           std::pair{"screen_campaign/after_full_pages", Battle{1, true}}}) {
         Register(fmt::format("OpeningBattle/{}", name), OpeningBattle, battle);
     }
-    using Case = std::pair<const char*, void (*)(benchmark::State&)>;
     for (const auto& [name, run] :
          {Case{"OpeningEvolve/screen_upgrades", OpeningEvolve},
           Case{"OpeningEnemyAge/screen_main_menu", OpeningEnemyAge}, Case{"OpeningPet/screen_campaign", OpeningPet},
           Case{"ReturningFromABattle/screen_main_menu", ReturningFromABattle}}) {
         benchmark::RegisterBenchmark(name, run)->Iterations(1)->Unit(benchmark::kMillisecond);
     }
+    RegisterPaced("Screen", OpeningScreen<Pace::window>, PACED_SCREENS);
+    RegisterPaced("Modal", OpeningModal<Pace::window>, PACED_MODALS);
     return true;
 }();
 
