@@ -27,9 +27,9 @@ public:
     /// Stretches an SVG document over a bitmap of that size. Throws when the document cannot be drawn. Several threads
     /// may call it at once.
     virtual Bitmap RenderPicture(const std::string& svg, int width, int height) = 0;
-    /// A white glyph, grown by `outline` pixels on every side.
+    /// A white glyph, grown by `outline` pixels on every side. Several threads may call it at once.
     virtual Bitmap RenderGlyph(char32_t character, int fontSize, int outline) = 0;
-    /// How far the pen moves after a character, for a font size of 1.
+    /// How far the pen moves after a character, for a font size of 1. The metrics are read on the game's thread only.
     virtual float Advance(char32_t character) = 0;
     virtual float Kerning(char32_t previous, char32_t character) = 0;
     /// Whether the font has a shape of its own for the character, rather than the one it shows for all it lacks.

@@ -8,7 +8,9 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <mutex>
 #include <unordered_map>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -36,9 +38,27 @@ struct HostRasterizer::Fonts {
         ~Library() { TTF_Quit(); }
     } Library;
     Font Measuring = OpenFont();
-    Font Drawing = OpenFont();
     std::unordered_map<char32_t, float> Advances;
     std::unordered_map<std::uint64_t, float> Kernings;
+    /// Guards the handles that no thread is drawing with. The font library allows handles to be opened and closed on
+    /// one thread at a time only, so they are opened under it too.
+    std::mutex DrawingLock;
+    std::vector<Font> Drawing;
+
+    /// A handle that no other thread draws with until it is given back.
+    Font Borrow() {
+        const std::scoped_lock lock(DrawingLock);
+        if (Drawing.empty()) {
+            return OpenFont();
+        }
+        Font font = std::move(Drawing.back());
+        Drawing.pop_back();
+        return font;
+    }
+    void GiveBack(Font font) {
+        const std::scoped_lock lock(DrawingLock);
+        Drawing.push_back(std::move(font));
+    }
 };
 
 HostRasterizer::HostRasterizer() : _fonts(std::make_unique<Fonts>()) {}
@@ -64,7 +84,12 @@ Bitmap HostRasterizer::RenderPicture(const std::string& svg, int width, int heig
 }
 
 Bitmap HostRasterizer::RenderGlyph(char32_t character, int fontSize, int outline) {
-    TTF_Font* font = _fonts->Drawing.get();
+    struct Borrowed {
+        Fonts& From;
+        Font Handle = From.Borrow();
+        ~Borrowed() { From.GiveBack(std::move(Handle)); }
+    } borrowed{*_fonts};
+    TTF_Font* font = borrowed.Handle.get();
     TTF_SetFontOutline(font, 0);
     TTF_SetFontSize(font, fontSize);
     int left = 0;

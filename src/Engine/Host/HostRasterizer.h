@@ -7,7 +7,9 @@
 namespace Engine {
 
 /// Draws SVG with librsvg and glyphs with SDL_ttf. It needs no window. Each picture gets its own document and surface,
-/// so pictures may be drawn on several threads at once; glyphs only on the main one.
+/// and each glyph that is drawn at the same time as another its own font handle, since one handle keeps the state of
+/// its last glyph: both may be drawn on several threads at once. The metrics have a handle of their own, for the game's
+/// thread.
 class HostRasterizer final : public Rasterizer {
 public:
     /// Throws when the font is not installed.

@@ -30,6 +30,9 @@ struct DrawList {
     /// The pictures that the frame shows but could not draw, because they were still being rasterised with nothing to
     /// stand in for them.
     int MissingPictures = 0;
+    /// The texts that went on showing what they said before, because the glyphs of what they say now are still being
+    /// rasterised.
+    int StaleTexts = 0;
 };
 
 /// What drawables draw with. It clips against masks itself, so that a mask costs no draw call.
@@ -46,6 +49,8 @@ public:
     /// Stretches a region over `rect`, which is in the object's space, y up.
     void Quad(const DrawState& state, const Rect& rect, const Region& region, Color color);
     void Fill(const DrawState& state, const Rect& rect, Color color);
+    /// Counts a text that shows what it said before.
+    void NoteStaleText() { ++_list.StaleTexts; }
 
 private:
     DrawList& _list;

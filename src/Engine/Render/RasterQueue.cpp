@@ -28,6 +28,7 @@ RasterQueue::~RasterQueue() {
 void RasterQueue::Close() {
     {
         const std::scoped_lock lock(_mutex);
+        _glyphs.clear();
         _queued.clear();
         _later.clear();
     }
@@ -39,8 +40,8 @@ void RasterQueue::Close() {
 void RasterQueue::Submit(Job job, bool later) {
     {
         const std::scoped_lock lock(_mutex);
-        _finished.reserve(_finished.size() + _queued.size() + _later.size() + _running + 1);
-        (later ? _later : _queued).push_back(std::move(job));
+        _finished.reserve(_finished.size() + _glyphs.size() + _queued.size() + _later.size() + _running + 1);
+        (later ? _later : job.Glyph ? _glyphs : _queued).push_back(std::move(job));
     }
     _wake.notify_one();
 }
@@ -48,7 +49,7 @@ void RasterQueue::Submit(Job job, bool later) {
 void RasterQueue::Hurry(std::uint64_t id) {
     const std::scoped_lock lock(_mutex);
     if (const auto job = std::ranges::find(_later, id, &Job::Id); job != _later.end()) {
-        _queued.push_back(std::move(*job));
+        (job->Glyph ? _glyphs : _queued).push_back(std::move(*job));
         _later.erase(job);
     }
 }
@@ -57,8 +58,12 @@ std::vector<RasterQueue::Done> RasterQueue::TakeFinished() {
     std::vector<Done> finished;
     {
         const std::scoped_lock lock(_mutex);
+        // A frame while the workers are busy allocates nothing.
+        if (_finished.empty()) {
+            return finished;
+        }
         std::vector<Done> room;
-        room.reserve(_queued.size() + _later.size() + _running);
+        room.reserve(_glyphs.size() + _queued.size() + _later.size() + _running);
         finished = std::exchange(_finished, std::move(room));
     }
     std::ranges::sort(finished, {}, &Done::Id);
@@ -68,11 +73,12 @@ std::vector<RasterQueue::Done> RasterQueue::TakeFinished() {
 std::vector<std::uint64_t> RasterQueue::CancelQueued() {
     const std::scoped_lock lock(_mutex);
     std::vector<std::uint64_t> ids;
-    for (const std::deque<Job>* queue : {&_queued, &_later}) {
+    for (const std::deque<Job>* queue : {&_glyphs, &_queued, &_later}) {
         for (const Job& job : *queue) {
             ids.push_back(job.Id);
         }
     }
+    _glyphs.clear();
     _queued.clear();
     _later.clear();
     return ids;
@@ -81,7 +87,7 @@ std::vector<std::uint64_t> RasterQueue::CancelQueued() {
 void RasterQueue::WaitIdle() {
     std::unique_lock lock(_mutex);
     // The caller lends a hand rather than sitting idle.
-    while (!_queued.empty() || !_later.empty()) {
+    while (HasQueued()) {
         RunOne(lock);
     }
     _idle.wait(lock, [this] { return _running == 0; });
@@ -91,13 +97,13 @@ void RasterQueue::Work(const std::stop_token& stop) {
     // A frame that is due comes before any picture: the worker yields its core to the game's own thread.
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), WORKER_NICENESS);
     std::unique_lock lock(_mutex);
-    while (_wake.wait(lock, stop, [this] { return !_queued.empty() || !_later.empty(); })) {
+    while (_wake.wait(lock, stop, [this] { return HasQueued(); })) {
         RunOne(lock);
     }
 }
 
 void RasterQueue::RunOne(std::unique_lock<std::mutex>& lock) {
-    std::deque<Job>& from = _queued.empty() ? _later : _queued;
+    std::deque<Job>& from = !_glyphs.empty() ? _glyphs : !_queued.empty() ? _queued : _later;
     Job job = std::move(from.front());
     from.pop_front();
     ++_running;
@@ -105,8 +111,7 @@ void RasterQueue::RunOne(std::unique_lock<std::mutex>& lock) {
 
     Done done{job.Id, {}, {}};
     try {
-        const Bitmap bitmap = _rasterizer.RenderPicture(job.Svg, job.Width, job.Height);
-        done.Padded = Bitmaps::RepeatEdge(job.Trim ? Bitmaps::CropToContent(bitmap) : bitmap);
+        done.Padded = Bitmaps::RepeatEdge(Rasterise(job));
     } catch (...) {
         done.Error = std::current_exception();
     }
@@ -114,9 +119,18 @@ void RasterQueue::RunOne(std::unique_lock<std::mutex>& lock) {
     lock.lock();
     // Never grows, so that it cannot throw.
     _finished.push_back(std::move(done));
-    if (--_running == 0 && _queued.empty() && _later.empty()) {
+    if (--_running == 0 && !HasQueued()) {
         _idle.notify_all();
     }
+}
+
+Bitmap RasterQueue::Rasterise(const Job& job) {
+    if (job.Glyph) {
+        return Bitmaps::CropToContent(
+            _rasterizer.RenderGlyph(job.Glyph->Character, job.Glyph->FontSize, job.Glyph->Outline));
+    }
+    Bitmap bitmap = _rasterizer.RenderPicture(job.Svg, job.Width, job.Height);
+    return job.Trim ? Bitmaps::CropToContent(bitmap) : bitmap;
 }
 
 }  // namespace Engine

@@ -7,16 +7,23 @@
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <stop_token>
 #include <thread>
 #include <vector>
 
 namespace Engine {
 
-/// Rasterises pictures on worker threads, so that the first sight of a screen's art costs the frame nothing. A worker
-/// only ever touches the job that it has taken and the bitmap that it makes; both change hands under the one mutex.
+/// Rasterises pictures and glyphs on worker threads, so that the first sight of a screen's art and text costs the frame
+/// nothing. A worker only ever touches the job that it has taken and the bitmap that it makes; both change hands under
+/// the one mutex. Glyphs, which are small and which a text that has changed waits for, go before the pictures.
 class RasterQueue {
 public:
+    struct Glyph {
+        char32_t Character = 0;
+        int FontSize = 0;
+        int Outline = 0;
+    };
     struct Job {
         std::uint64_t Id = 0;
         std::string Svg;
@@ -24,6 +31,8 @@ public:
         int Height = 0;
         /// Whether empty margins are cut off.
         bool Trim = false;
+        /// Set for a glyph, which is cut to its ink, instead of a picture.
+        std::optional<RasterQueue::Glyph> Glyph;
     };
     struct Done {
         std::uint64_t Id = 0;
@@ -33,8 +42,8 @@ public:
         std::exception_ptr Error;
     };
 
-    /// The rasteriser's RenderPicture must allow calls from several threads at once. With no threads, jobs wait for
-    /// WaitIdle.
+    /// The rasteriser's RenderPicture and RenderGlyph must allow calls from several threads at once. With no threads,
+    /// jobs wait for WaitIdle.
     RasterQueue(Rasterizer& rasterizer, int threads);
     RasterQueue(const RasterQueue&) = delete;
     RasterQueue& operator=(const RasterQueue&) = delete;
@@ -57,13 +66,16 @@ public:
 
 private:
     void Work(const std::stop_token& stop);
-    /// Takes the oldest queued job, and runs it with the lock released.
+    bool HasQueued() const { return !_glyphs.empty() || !_queued.empty() || !_later.empty(); }
+    /// Takes the oldest queued job, glyphs first, and runs it with the lock released.
     void RunOne(std::unique_lock<std::mutex>& lock);
+    Bitmap Rasterise(const Job& job);
 
     Rasterizer& _rasterizer;
     std::mutex _mutex;
     std::condition_variable_any _wake;
     std::condition_variable _idle;
+    std::deque<Job> _glyphs;
     std::deque<Job> _queued;
     std::deque<Job> _later;
     /// Always has room for every job queued or running, so that a worker never allocates to hand its job over.

@@ -43,8 +43,7 @@ const DrawList& Renderer::Draw(float pixelsPerUnit, bool complete) {
         }
     }
     RenewFullPages();
-    StartGlyphTime();
-    _pages.BeginFrame(complete);
+    _pages.BeginFrame();
     // A scene's objects start in the frame after it is loaded; until then its world is not known to be ready. A view
     // that waits for its art lets the world in together with itself.
     if (_worldHidden && (complete || (_artWaits == 0 && ++_framesSinceLoad > 1 && Unready(nullptr) == 0))) {
@@ -87,23 +86,22 @@ void Renderer::Clear(DrawList& list) {
     list.Indices.clear();
     list.Batches.clear();
     list.MissingPictures = 0;
+    list.StaleTexts = 0;
 }
 
 int Renderer::Unready(const SceneObject* view) {
-    // What shows comes first.
-    _pages.KeepGlyphTimeForFrame(true);
+    // A text that would show what it said before, as a view that comes back from its pool may, is not ready either.
     int unready = 0;
     if (view) {
         _order.CollectView(App().Scene().Roots(), Camera, *view);
         Paint(_unseen, &_asked);
-        unready += _unseen.MissingPictures;
+        unready += _unseen.MissingPictures + _unseen.StaleTexts;
     }
     if (_worldHidden) {
         _order.CollectWorld(App().Scene().Roots(), Camera);
         Paint(_unseen, nullptr);
-        unready += _unseen.MissingPictures;
+        unready += _unseen.MissingPictures + _unseen.StaleTexts;
     }
-    _pages.KeepGlyphTimeForFrame(false);
     return unready;
 }
 
@@ -122,7 +120,6 @@ Task<> Renderer::ArtAsync(Ref<SceneObject> view) {
         if (!view) {
             co_return;
         }
-        StartGlyphTime();
         _pages.PlaceReady();
         // A view that has only just been made is laid out at the end of the frame; its art is asked for at its size.
         view->RebuildLayout();
@@ -170,12 +167,6 @@ void Renderer::RenewFullPages() {
     }
     _worldHidden = _drawsFrames;
     _framesSinceLoad = 0;
-}
-
-void Renderer::StartGlyphTime() {
-    if (const std::int64_t frame = App().Time().FrameCount(); std::exchange(_glyphFrame, frame) != frame) {
-        _pages.StartGlyphTime();
-    }
 }
 
 bool Renderer::ArePagesFull() const {

@@ -5,8 +5,6 @@
 #include "Engine/Render/DrawOrder.h"
 #include "Engine/Render/Painter.h"
 
-#include <cstdint>
-
 namespace Engine {
 
 /// Turns the world and the UI into one batched draw list.
@@ -16,8 +14,7 @@ public:
 
     /// The picture of the scene as it stands, at `pixelsPerUnit` pixels to a canvas unit. What is still being
     /// rasterised stands in at another size, or from the pages of an earlier scene, or is left out and counted. The
-    /// world of a new scene stays out of the picture until its art is ready. Glyphs that do not fit into the frame's
-    /// time show in the next frames.
+    /// world of a new scene stays out of the picture until its art is ready.
     const DrawList& Draw(float pixelsPerUnit);
     /// The same, but it waits for every picture that shows: for a screenshot, which must be complete.
     const DrawList& DrawComplete(float pixelsPerUnit);
@@ -54,8 +51,6 @@ private:
     /// for.
     int Unready(const SceneObject* view);
     void RenewFullPages();
-    /// Once a frame, whether the frame's art is asked for while it runs or when it is drawn.
-    void StartGlyphTime();
     /// Whether the pages hold more than a scene should start with.
     bool ArePagesFull() const;
 
@@ -72,7 +67,6 @@ private:
     bool _worldHidden = false;
     /// The frames drawn since the latest scene was loaded, whose objects start in the frame after it.
     int _framesSinceLoad = 0;
-    std::int64_t _glyphFrame = -1;
 };
 
 }  // namespace Engine

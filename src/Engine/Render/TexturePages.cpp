@@ -1,7 +1,6 @@
 #include "Engine/Render/TexturePages.h"
 
 #include "Engine/Core/Log.h"
-#include "Engine/Render/Bitmaps.h"
 
 #include <fmt/format.h>
 
@@ -14,8 +13,6 @@
 namespace Engine {
 namespace {
 
-/// What a frame may spend on glyphs, beside its logic and its drawing.
-constexpr auto GLYPH_TIME = std::chrono::milliseconds{4};
 constexpr float LARGEST_PICTURE = 4000;
 /// A bitmap with more pixels than this, such as a background, gets a page to itself.
 constexpr int LARGE_BITMAP = 400 * 400;
@@ -29,8 +26,7 @@ Vec2 Pixels(int x, int y) {
 
 }  // namespace
 
-TexturePages::TexturePages(Rasterizer& rasterizer, int workers)
-    : _rasterizer(rasterizer), _queue(rasterizer, workers) {}
+TexturePages::TexturePages(Rasterizer& rasterizer, int workers) : _queue(rasterizer, workers) {}
 
 TexturePages::~TexturePages() = default;
 
@@ -73,7 +69,7 @@ void TexturePages::Request(const Picture& picture, float scale) {
     const Vec2 pixels = glm::max(glm::round(size * scale * factor), 1.0f);
     const std::uint64_t job = ++_lastJob;
     picture.Rasters.push_back({_generation, scale, {}, job, pixels});
-    _waiting.emplace(job, Waiting{&picture, _isAsking});
+    _waiting.emplace(job, Waiting{&picture, 0, _isAsking});
     _queue.Submit({job, picture.Svg, static_cast<int>(pixels.x), static_cast<int>(pixels.y), picture.Trim}, _isAsking);
 }
 
@@ -93,8 +89,13 @@ void TexturePages::PlaceFinished() {
         if (waiting == _waiting.end()) {
             continue;
         }
-        const Picture& picture = *waiting->second.Art;
+        const Waiting waited = waiting->second;
         _waiting.erase(waiting);
+        if (!waited.Art) {
+            PlaceGlyph(waited.GlyphKey, std::move(padded), error);
+            continue;
+        }
+        const Picture& picture = *waited.Art;
         const auto raster = std::ranges::find(picture.Rasters, job, &Picture::Raster::Job);
         if (raster == picture.Rasters.end()) {
             continue;
@@ -116,23 +117,27 @@ void TexturePages::PlaceFinished() {
     }
 }
 
-void TexturePages::BeginFrame(bool complete) {
-    if (complete) {
-        _glyphTime = std::chrono::steady_clock::duration::max();
+void TexturePages::PlaceGlyph(std::uint64_t key, Bitmap padded, const std::exception_ptr& error) {
+    _glyphJobs.erase(key);
+    if (error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            Log::Error(fmt::format("The glyph U+{:04X} at {} pixels cannot be rasterised, and shows as nothing: {}",
+                                   key >> 32, key >> 16 & 0xffff, e.what()));
+        } catch (...) {
+            Log::Exception(std::current_exception());
+        }
     }
+    _glyphs[key] = Place(std::move(padded));
+}
+
+void TexturePages::BeginFrame() {
     PlaceFinished();
     // What else is on its way does not matter: a steady trickle of new pictures would keep the old pages for good.
     if (_oldestGeneration != _generation && !std::exchange(_drewStandIn, false)) {
         DropStandIns();
     }
-}
-
-void TexturePages::StartGlyphTime() {
-    _glyphTime = GLYPH_TIME;
-}
-
-void TexturePages::KeepGlyphTimeForFrame(bool keep) {
-    _glyphReserve = keep ? GLYPH_TIME / 2 : std::chrono::steady_clock::duration::zero();
 }
 
 void TexturePages::PlaceReady() {
@@ -154,21 +159,20 @@ Region TexturePages::Glyph(char32_t character, int fontSize, int outline) {
     if (const auto found = _glyphs.find(key); found != _glyphs.end()) {
         return found->second;
     }
-    if (_glyphTime <= _glyphReserve) {
-        const auto standIn = _standInGlyphs.find(key);
-        if (standIn == _standInGlyphs.end()) {
-            return {.Pending = true};
-        }
-        _drewStandIn = true;
-        return standIn->second;
+    if (const auto job = _glyphJobs.find(key); job != _glyphJobs.end()) {
+        ShowSoon(job->second);
+    } else {
+        const std::uint64_t id = ++_lastJob;
+        _glyphJobs.emplace(key, id);
+        _waiting.emplace(id, Waiting{nullptr, key, _isAsking});
+        _queue.Submit({.Id = id, .Glyph = RasterQueue::Glyph{character, fontSize, outline}}, _isAsking);
     }
-    const auto start = std::chrono::steady_clock::now();
-    Region& glyph = _glyphs[key] =
-        Place(Bitmaps::RepeatEdge(Bitmaps::CropToContent(_rasterizer.RenderGlyph(character, fontSize, outline))));
-    if (_glyphTime != std::chrono::steady_clock::duration::max()) {
-        _glyphTime -= std::chrono::steady_clock::now() - start;
+    const auto standIn = _standInGlyphs.find(key);
+    if (standIn == _standInGlyphs.end()) {
+        return {.Pending = true};
     }
-    return glyph;
+    _drewStandIn = true;
+    return standIn->second;
 }
 
 Region TexturePages::White(int near) {
@@ -208,7 +212,11 @@ void TexturePages::DropStandIns() {
 void TexturePages::GiveUpQueued() {
     for (const std::uint64_t job : _queue.CancelQueued()) {
         if (const auto waiting = _waiting.find(job); waiting != _waiting.end()) {
-            std::erase_if(waiting->second.Art->Rasters, [job](const auto& raster) { return raster.Job == job; });
+            if (const Picture* picture = waiting->second.Art) {
+                std::erase_if(picture->Rasters, [job](const auto& raster) { return raster.Job == job; });
+            } else {
+                _glyphJobs.erase(waiting->second.GlyphKey);
+            }
             _waiting.erase(waiting);
         }
     }

@@ -4,7 +4,7 @@
 #include "Engine/Render/Picture.h"
 #include "Engine/Render/RasterQueue.h"
 
-#include <chrono>
+#include <exception>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -14,9 +14,8 @@ namespace Engine {
 /// Rasterises pictures and glyphs on first use and packs them onto a few shared textures, so that a frame takes few
 /// draw calls. The host copies the pending uploads to the real textures before it draws.
 ///
-/// Pictures are rasterised on worker threads: until a picture is ready at the size asked, the closest size that is
-/// ready stands in, or nothing. Only glyphs, which are small, are rasterised on the spot, and only for a few
-/// milliseconds in a frame: a text that needs more shows in the next frames.
+/// Pictures and glyphs are rasterised on worker threads: until a picture is ready at the size asked, the closest size
+/// that is ready stands in, or nothing; until a glyph is, the same glyph from before the last renewal, or nothing.
 ///
 /// Pages are numbered for good: the oldest are dropped from the front, and new ones come at the end.
 class TexturePages {
@@ -33,7 +32,7 @@ public:
         Bitmap Pixels;
     };
 
-    /// With no workers, pictures wait for Finish.
+    /// With no workers, pictures and glyphs wait for Finish.
     explicit TexturePages(Rasterizer& rasterizer, int workers = DefaultWorkers());
     TexturePages(const TexturePages&) = delete;
     TexturePages& operator=(const TexturePages&) = delete;
@@ -42,27 +41,23 @@ public:
     /// The picture at no less than `scale` pixels a unit once it is ready; a stand-in or nothing before. The picture
     /// must outlive the pages, as assets do.
     Region Get(const Picture& picture, float scale);
-    /// Pending once the frame's time for glyphs is up, unless a glyph from before the last renewal stands in.
+    /// Pending until a worker has rasterised it, unless a glyph from before the last renewal stands in.
     Region Glyph(char32_t character, int fontSize, int outline);
     /// Plain white, from the page `near` when that has some.
     Region White(int near);
 
-    /// Puts on the pages what the workers have finished since the last frame. A complete picture has all the time
-    /// for glyphs that it needs.
-    void BeginFrame(bool complete);
-    /// Starts the time for glyphs of a frame, which all that is drawn or asked for in it shares.
-    void StartGlyphTime();
-    /// While `keep`, glyphs leave half of the frame's time for them to the texts that show.
-    void KeepGlyphTimeForFrame(bool keep);
+    /// Puts on the pages what the workers have finished since the last frame.
+    void BeginFrame();
     /// Puts on the pages what the workers have finished: for art that is asked for between frames.
     void PlaceReady();
-    /// Waits for every picture asked for so far, and places it.
+    /// Waits for every picture and glyph asked for so far, and places it.
     void Finish();
-    /// The last picture asked for so far.
+    /// The last picture or glyph asked for so far.
     std::uint64_t LastJob() const { return _lastJob; }
-    /// Whether a picture asked for up to `lastJob` is still being rasterised, other than those asked for in advance.
+    /// Whether a picture or glyph asked for up to `lastJob` is still being rasterised, other than those asked for in
+    /// advance.
     bool IsAwaiting(std::uint64_t lastJob) const;
-    /// While on, pictures are asked for in advance, of what may show later: they come after all the others.
+    /// While on, pictures and glyphs are asked for in advance, of what may show later: they come after all the others.
     void AskInAdvance(bool on) { _isAsking = on; }
     bool IsRasterising() const { return !_waiting.empty(); }
 
@@ -74,7 +69,7 @@ public:
     bool HoldsStandIns() const { return _oldestGeneration != _generation; }
     /// Drops every page at once, as when the host has lost its textures. Pictures on their way are kept.
     void Reset();
-    /// Gives up the pictures that no worker has started, such as those of a size that is no longer drawn.
+    /// Gives up the pictures and glyphs that no worker has started, such as those of a size that is no longer drawn.
     void GiveUpQueued();
     /// Goes up with every renewal.
     int Generation() const { return _generation; }
@@ -95,8 +90,10 @@ private:
         int Used;
     };
 
+    /// A picture, or a glyph when Art is empty.
     struct Waiting {
         const Picture* Art;
+        std::uint64_t GlyphKey;
         bool IsAsked;
     };
 
@@ -104,6 +101,7 @@ private:
     /// Moves a picture asked for in advance ahead, once it is to show.
     void ShowSoon(std::uint64_t job);
     void PlaceFinished();
+    void PlaceGlyph(std::uint64_t key, Bitmap padded, const std::exception_ptr& error);
     /// Takes a padded bitmap.
     Region Place(Bitmap padded);
     /// Half the cores that the process may use, for the rest of the frame and the graphics driver, but no more than
@@ -115,7 +113,6 @@ private:
     void DropStandIns();
     int EndPage() const { return _firstPage + static_cast<int>(_pages.size()); }
 
-    Rasterizer& _rasterizer;
     int _generation = 0;
     /// Rasters of this generation and later are on pages that are held.
     int _oldestGeneration = 0;
@@ -131,12 +128,11 @@ private:
     int _freeTop = 0;
     int _sharedPage = -1;
     std::unordered_map<std::uint64_t, Region> _glyphs;
-    /// Glyphs from before the last renewal, which stand in once the frame's time for glyphs is up.
+    /// Glyphs from before the last renewal, which stand in until they are ready anew.
     std::unordered_map<std::uint64_t, Region> _standInGlyphs;
+    /// The job of each glyph on its way.
+    std::unordered_map<std::uint64_t, std::uint64_t> _glyphJobs;
     std::vector<Upload> _uploads;
-    /// What is left of the frame's time for glyphs.
-    std::chrono::steady_clock::duration _glyphTime = std::chrono::steady_clock::duration::max();
-    std::chrono::steady_clock::duration _glyphReserve{0};
     std::uint64_t _lastJob = 0;
     std::unordered_map<std::uint64_t, Waiting> _waiting;
     bool _isAsking = false;

@@ -95,6 +95,9 @@ void Text::Draw(Painter& painter, const DrawState& outer) const {
     } else {
         // A text that has just changed goes on showing what it said, whole, rather than with holes.
         const bool standIn = _wholeVersion >= 0;
+        if (standIn) {
+            painter.NoteStaleText();
+        }
         DrawGlyphs(painter, state, standIn ? _whole : layout, standIn ? _wholePixels : pixels,
                    outline(standIn ? _wholePixels : pixels));
     }

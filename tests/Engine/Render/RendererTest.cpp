@@ -1,7 +1,11 @@
 #include "Engine/Render/Renderer.h"
 
 #include "Engine/Scene/Scene.h"
+#include "Engine/Ui/Text.h"
 #include "Support/StageTest.h"
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -56,6 +60,50 @@ TEST_F(RendererTest, ASceneThatStartsOnNewPagesShowsWhatWasSeenBeforeFromItsFirs
     renderer.Draw(0.5f);
     EXPECT_GT(renderer.Pages().FirstPage(), 0) << "once nothing stands in, the old pages are dropped";
     EXPECT_EQ(renderer.Draw(0.5f).Vertices.size(), shown);
+}
+
+TEST_F(RendererTest, AViewWaitsForTheGlyphsOfItsTextsAndOfATextThatHasChanged) {
+    assets.Write("test_text.xml", R"(<Object><Object><Canvas/>
+        <Object name="view" pos="540 960" size="1000 300"><Text text="Ready" size="120"/></Object>
+    </Object></Object>)");
+    Boot();
+    App().Scene().Load("test_text");
+    Renderer& renderer = App().Renderer();
+    renderer.WillDrawFrames();
+    stage->RunFrames(1);
+    SceneObject& view = stage->Require("view");
+    Text& text = *view.GetComponent<Text>();
+    const auto awaitArt = [&] {
+        Task<> art = renderer.ArtAsync(view);
+        for (int frame = 0; frame < 5000 && !art.IsDone(); ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds{1});
+            stage->RunFrames(1);
+        }
+        ASSERT_TRUE(art.IsDone());
+        art.Result();
+    };
+
+    EXPECT_GT(renderer.Draw(0.5f).MissingPictures, 0) << "the frame itself rasterises no glyph";
+    awaitArt();
+    const DrawList& ready = renderer.Draw(0.5f);
+    EXPECT_EQ(ready.MissingPictures, 0);
+    const std::size_t said = ready.Vertices.size();
+    EXPECT_EQ(renderer.DrawComplete(0.5f).Vertices.size(), said);
+
+    // What it said stands in for the frames, but not for a view that waits.
+    text.SetText("QUICK FOX");
+    const DrawList& changed = renderer.Draw(0.5f);
+    EXPECT_EQ(changed.MissingPictures, 0);
+    EXPECT_EQ(changed.Vertices.size(), said);
+    // Nothing else that was asked for before holds the view up.
+    renderer.Pages().Finish();
+    text.SetText("WHIZZING JUMPS");
+    Task<> art = renderer.ArtAsync(view);
+    EXPECT_FALSE(art.IsDone());
+    awaitArt();
+    const std::size_t saying = renderer.Draw(0.5f).Vertices.size();
+    EXPECT_GT(saying, said);
+    EXPECT_EQ(renderer.DrawComplete(0.5f).Vertices.size(), saying);
 }
 
 }  // namespace
