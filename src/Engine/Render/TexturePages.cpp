@@ -159,16 +159,22 @@ Region TexturePages::Glyph(char32_t character, int fontSize, int outline) {
     if (const auto found = _glyphs.find(key); found != _glyphs.end()) {
         return found->second;
     }
+    // A glyph that one from before the renewal stands in for is needed only to free the old pages: it comes after all
+    // else, as what is asked for in advance does.
+    const auto standIn = _standInGlyphs.find(key);
+    const bool isCovered = standIn != _standInGlyphs.end();
     if (const auto job = _glyphJobs.find(key); job != _glyphJobs.end()) {
-        ShowSoon(job->second);
+        if (!isCovered) {
+            ShowSoon(job->second);
+        }
     } else {
         const std::uint64_t id = ++_lastJob;
+        const bool later = _isAsking || isCovered;
         _glyphJobs.emplace(key, id);
-        _waiting.emplace(id, Waiting{nullptr, key, _isAsking});
-        _queue.Submit({.Id = id, .Glyph = RasterQueue::Glyph{character, fontSize, outline}}, _isAsking);
+        _waiting.emplace(id, Waiting{nullptr, key, later});
+        _queue.Submit({.Id = id, .Glyph = RasterQueue::Glyph{character, fontSize, outline}}, later);
     }
-    const auto standIn = _standInGlyphs.find(key);
-    if (standIn == _standInGlyphs.end()) {
+    if (!isCovered) {
         return {.Pending = true};
     }
     _drewStandIn = true;

@@ -196,7 +196,11 @@ TEST_F(TexturePagesTest, AfterARenewalAGlyphStandsInUntilItIsOnTheNewPages) {
     pages.Renew();
     pages.BeginFrame();
     EXPECT_EQ(pages.Glyph(U'a', 40, 0).Uv.Min, old.Uv.Min);
+    const Picture picture = Square();
+    pages.Get(picture, 1);
+    EXPECT_FALSE(pages.IsAwaiting(pages.LastJob() - 1)) << "nothing waits for a glyph that stands in";
     pages.Finish();
+    EXPECT_EQ(rasterizer.Drawn.back(), "a") << "and the pictures that are awaited come first";
     pages.BeginFrame();
     const Region renewed = pages.Glyph(U'a', 40, 0);
     EXPECT_GT(renewed.Page, old.Page);
