@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Errors.h"
 #include "Engine/Host/Handle.h"
+#include "Engine/Render/Bitmaps.h"
 
 #include <SDL_ttf.h>
 #include <cairo.h>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -43,19 +45,24 @@ struct HostRasterizer::Fonts {
     /// Guards the handles that no thread is drawing with. The font library allows handles to be opened and closed on
     /// one thread at a time only, so they are opened under it too.
     std::mutex DrawingLock;
-    std::vector<Font> Drawing;
+    /// A handle keeps the glyphs that it has drawn at its size until it is set to another.
+    struct Drawer {
+        Font Handle;
+        int Size = METRICS_SIZE;
+    };
+    std::vector<Drawer> Drawing;
 
     /// A handle that no other thread draws with until it is given back.
-    Font Borrow() {
+    Drawer Borrow() {
         const std::scoped_lock lock(DrawingLock);
         if (Drawing.empty()) {
-            return OpenFont();
+            return {OpenFont()};
         }
-        Font font = std::move(Drawing.back());
+        Drawer font = std::move(Drawing.back());
         Drawing.pop_back();
         return font;
     }
-    void GiveBack(Font font) {
+    void GiveBack(Drawer font) {
         const std::scoped_lock lock(DrawingLock);
         Drawing.push_back(std::move(font));
     }
@@ -86,12 +93,14 @@ Bitmap HostRasterizer::RenderPicture(const std::string& svg, int width, int heig
 Bitmap HostRasterizer::RenderGlyph(char32_t character, int fontSize, int outline) {
     struct Borrowed {
         Fonts& From;
-        Font Handle = From.Borrow();
-        ~Borrowed() { From.GiveBack(std::move(Handle)); }
+        Fonts::Drawer Font = From.Borrow();
+        ~Borrowed() { From.GiveBack(std::move(Font)); }
     } borrowed{*_fonts};
-    TTF_Font* font = borrowed.Handle.get();
-    TTF_SetFontOutline(font, 0);
-    TTF_SetFontSize(font, fontSize);
+    TTF_Font* font = borrowed.Font.Handle.get();
+    // Setting the size, even to the same, forgets every glyph that the handle has drawn.
+    if (std::exchange(borrowed.Font.Size, fontSize) != fontSize) {
+        TTF_SetFontSize(font, fontSize);
+    }
     int left = 0;
     int top = 0;
     TTF_GlyphMetrics32(font, character, &left, nullptr, nullptr, &top, nullptr);
@@ -102,27 +111,15 @@ Bitmap HostRasterizer::RenderGlyph(char32_t character, int fontSize, int outline
         return {};
     }
 
-    // The outline is the glyph spread over a disc: unlike a stroked contour, it is solid and exactly centred.
+    // The outline is the glyph spread over a disc.
     Bitmap bitmap{
         surface->w + 2 * outline, surface->h + 2 * outline, std::min(left, 0) - outline, -ascent - outline, {}};
-    std::vector<std::uint8_t> cover(static_cast<std::size_t>(bitmap.Width) * bitmap.Height);
     std::vector<std::uint8_t> source(static_cast<std::size_t>(surface->w) * surface->h);
     for (int y = 0; y < surface->h; ++y) {
         const auto* row = static_cast<const std::uint32_t*>(surface->pixels) + y * surface->pitch / 4;
         std::transform(row, row + surface->w, &source[y * surface->w], [](std::uint32_t pixel) { return pixel >> 24; });
     }
-    for (int dy = -outline; dy <= outline; ++dy) {
-        for (int dx = -outline; dx <= outline; ++dx) {
-            const auto weight = static_cast<unsigned>(std::clamp(outline + 1 - std::hypot(dx, dy), 0.0, 1.0) * 256);
-            for (int y = 0; weight > 0 && y < surface->h; ++y) {
-                const std::uint8_t* from = &source[y * surface->w];
-                std::uint8_t* to = &cover[(y + dy + outline) * bitmap.Width + dx + outline];
-                for (int x = 0, width = surface->w; x < width; ++x) {
-                    to[x] = std::max(to[x], static_cast<std::uint8_t>(from[x] * weight >> 8));
-                }
-            }
-        }
-    }
+    const std::vector<std::uint8_t> cover = Bitmaps::Spread(source, surface->w, surface->h, outline);
     bitmap.Pixels.resize(cover.size());
     std::ranges::transform(cover, bitmap.Pixels.begin(), [](std::uint8_t alpha) { return alpha * 0x01010101u; });
     return bitmap;
