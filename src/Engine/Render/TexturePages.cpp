@@ -24,6 +24,16 @@ Vec2 Pixels(int x, int y) {
     return {static_cast<float>(x), static_cast<float>(y)};
 }
 
+void LogUnmade(const std::string& what, const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        Log::Error(fmt::format("The {} cannot be rasterised, and shows as nothing: {}", what, e.what()));
+    } catch (...) {
+        Log::Exception(std::current_exception());
+    }
+}
+
 }  // namespace
 
 TexturePages::TexturePages(Rasterizer& rasterizer, int workers) : _queue(rasterizer, workers) {}
@@ -101,14 +111,7 @@ void TexturePages::PlaceFinished() {
             continue;
         }
         if (error) {
-            try {
-                std::rethrow_exception(error);
-            } catch (const std::exception& e) {
-                Log::Error(fmt::format("The picture {} cannot be rasterised, and shows as nothing: {}", picture.Name,
-                                       e.what()));
-            } catch (...) {
-                Log::Exception(std::current_exception());
-            }
+            LogUnmade(fmt::format("picture {}", picture.Name), error);
         }
         Region region = Place(std::move(padded));
         const Vec2 pixels = raster->Pixels;
@@ -120,14 +123,7 @@ void TexturePages::PlaceFinished() {
 void TexturePages::PlaceGlyph(std::uint64_t key, Bitmap padded, const std::exception_ptr& error) {
     _glyphJobs.erase(key);
     if (error) {
-        try {
-            std::rethrow_exception(error);
-        } catch (const std::exception& e) {
-            Log::Error(fmt::format("The glyph U+{:04X} at {} pixels cannot be rasterised, and shows as nothing: {}",
-                                   key >> 32, key >> 16 & 0xffff, e.what()));
-        } catch (...) {
-            Log::Exception(std::current_exception());
-        }
+        LogUnmade(fmt::format("glyph U+{:04X} at {} pixels", key >> 32, key >> 16 & 0xffff), error);
     }
     _glyphs[key] = Place(std::move(padded));
 }
