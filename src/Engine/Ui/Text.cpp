@@ -91,15 +91,14 @@ void Text::Draw(Painter& painter, const DrawState& outer) const {
             _whole = layout;
             _wholePixels = pixels;
         }
-        DrawGlyphs(painter, state, layout, pixels, outline(pixels));
-    } else {
+        DrawGlyphs(painter, state, layout, pixels, outline(pixels), true);
+    } else if (_wholeVersion >= 0) {
         // A text that has just changed goes on showing what it said, whole, rather than with holes.
-        const bool standIn = _wholeVersion >= 0;
-        if (standIn) {
-            painter.NoteStaleText();
-        }
-        DrawGlyphs(painter, state, standIn ? _whole : layout, standIn ? _wholePixels : pixels,
-                   outline(standIn ? _wholePixels : pixels));
+        painter.NoteStaleText();
+        DrawGlyphs(painter, state, _whole, _wholePixels, outline(_wholePixels), true);
+    } else {
+        // One that has never been whole shows once it is, rather than glyph by glyph as they come.
+        DrawGlyphs(painter, state, layout, pixels, outline(pixels), false);
     }
 }
 
@@ -116,13 +115,16 @@ bool Text::IsWhole(Painter& painter, const TextLayout& layout, int pixels, int o
     return whole;
 }
 
-void Text::DrawGlyphs(Painter& painter, const DrawState& state, const TextLayout& layout, int pixels,
-                      int outline) const {
+void Text::DrawGlyphs(Painter& painter, const DrawState& state, const TextLayout& layout, int pixels, int outline,
+                      bool whole) const {
     const float unitsPerPixel = layout.FontSize / static_cast<float>(pixels);
     const auto drawGlyphs = [&](int edge) {
         for (const auto& character : layout.Characters) {
             if (character.Code > ' ' && character.Index < HiddenFrom) {
                 const Region region = painter.Pages().Glyph(character.Code, pixels, edge);
+                if (!whole && !region.Pending) {
+                    continue;
+                }
                 const Vec2 pen = character.Position - Vec2{0, TextLayout::BASELINE * layout.FontSize};
                 const Rect box{pen + Vec2{region.Box.Min.x, -region.Box.Max.y} * unitsPerPixel,
                                pen + Vec2{region.Box.Max.x, -region.Box.Min.y} * unitsPerPixel};

@@ -39,7 +39,9 @@ private:
     const TextLayout& LayoutIn(Rect rect) const;
     /// Whether every glyph that the layout shows at that size is on the pages; those that are not are asked for.
     bool IsWhole(Painter& painter, const TextLayout& layout, int pixels, int outline) const;
-    void DrawGlyphs(Painter& painter, const DrawState& state, const TextLayout& layout, int pixels, int outline) const;
+    /// Unless `whole`, only what is still on its way is drawn, which is to say counted as missing.
+    void DrawGlyphs(Painter& painter, const DrawState& state, const TextLayout& layout, int pixels, int outline,
+                    bool whole) const;
 
     std::string _text;
     /// A key of the string tables, looked up when the text is created.

@@ -62,9 +62,10 @@ TEST_F(RendererTest, ASceneThatStartsOnNewPagesShowsWhatWasSeenBeforeFromItsFirs
     EXPECT_EQ(renderer.Draw(0.5f).Vertices.size(), shown);
 }
 
-TEST_F(RendererTest, AViewWaitsForTheGlyphsOfItsTextsAndOfATextThatHasChanged) {
+TEST_F(RendererTest, ATextShowsOnlyWholeAndAViewWaitsForItsGlyphsAlsoOnceItHasChanged) {
     assets.Write("test_text.xml", R"(<Object><Object><Canvas/>
         <Object name="view" pos="540 960" size="1000 300"><Text text="Ready" size="120"/></Object>
+        <Object name="late" pos="540 400" size="1000 300" active="false"><Text text="Ready?" size="120"/></Object>
     </Object></Object>)");
     Boot();
     App().Scene().Load("test_text");
@@ -89,6 +90,16 @@ TEST_F(RendererTest, AViewWaitsForTheGlyphsOfItsTextsAndOfATextThatHasChanged) {
     EXPECT_EQ(ready.MissingPictures, 0);
     const std::size_t said = ready.Vertices.size();
     EXPECT_EQ(renderer.DrawComplete(0.5f).Vertices.size(), said);
+
+    // A text that was never whole shows nothing until it is, though most of its glyphs are ready.
+    SceneObject& late = *view.Parent()->Find("late");
+    late.SetActive(true);
+    const DrawList& partly = renderer.Draw(0.5f);
+    EXPECT_GT(partly.MissingPictures, 0);
+    EXPECT_EQ(partly.Vertices.size(), said);
+    renderer.Pages().Finish();
+    EXPECT_GT(renderer.Draw(0.5f).Vertices.size(), 2 * said);
+    late.SetActive(false);
 
     // What it said stands in for the frames, but not for a view that waits.
     text.SetText("QUICK FOX");
