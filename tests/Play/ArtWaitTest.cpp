@@ -24,8 +24,16 @@ protected:
     /// Lets the art go and waits until every view has shown.
     void ReleaseArt() {
         game->ReleaseArt();
-        WaitUntil([] { return Engine::App().Renderer().ArtWaits() == 0; });
-        Settle();
+        Ready();
+    }
+
+    /// Waits until every view has shown, while the art is not held. The workers are lent a hand in every frame, so
+    /// that the wait takes as many frames on a busy machine as on a quiet one.
+    void Ready() {
+        WaitUntil([this] {
+            Engine::App().Renderer().Pages().Finish();
+            return Engine::App().Renderer().ArtWaits() == 0 && !game->IsInTransition();
+        });
     }
 };
 
@@ -48,7 +56,8 @@ TEST_F(ArtWaitTest, ATabTappedWhileAScreenWaitsIsLeftOutQuietly) {
 TEST_F(ArtWaitTest, TheDialogBelowOneThatWaitsTakesNoTapUntilItHasShown) {
     StartHoldingArt();
     game->ReleaseArt();
-    Tap("settingBtn");
+    game->Tap("settingBtn");
+    Ready();
     game->HoldArt();
     const Engine::Vec2 close = game->Require("modal_setting/closeBtn").WorldRect().Center();
     const Engine::Vec2 saveLoad = game->Require("modal_setting/saveLoadBtn").WorldRect().Center();
@@ -71,11 +80,12 @@ TEST_F(ArtWaitTest, AScreenThatAPopRevealsAfterARenewalShowsOnlyWithItsArt) {
     game->ReleaseArt();
     Engine::Renderer& renderer = Engine::App().Renderer();
     UIService::OpenScreen(UI::ScreenType::screen_upgrades);
-    Settle();
+    Ready();
     // New pages, on which only the upgrades show: the menu's art goes with the old ones.
     renderer.Pages().Renew();
     WaitUntil([&] {
         renderer.Draw(0.5f);
+        renderer.Pages().Finish();
         return !renderer.Pages().HoldsStandIns() && !renderer.Pages().IsRasterising();
     });
     game->HoldArt();
