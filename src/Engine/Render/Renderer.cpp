@@ -142,6 +142,22 @@ bool Renderer::IsWorldHidden() const {
     return _worldHidden || (_drawsFrames && App().Scene().LoadCount() != _sceneLoadCount);
 }
 
+void Renderer::Prepare(const SceneObject& part) {
+    if (!IsDrawing()) {
+        return;
+    }
+    Painter painter(_unseen, _pages, _pixelsPerUnit);
+    _order.CollectView(App().Scene().Roots(), Camera, part);
+    for (std::size_t i = 0; i < _order.Count(); ++i) {
+        if (const auto& [drawable, state, inactive] = _order[i]; !inactive) {
+            DrawState shown = state;
+            shown.Alpha = 1;
+            drawable->Draw(painter, shown);
+        }
+    }
+    Clear(_unseen);
+}
+
 void Renderer::Warm(const SceneObject& worldTemplate) {
     if (!IsDrawing()) {
         return;

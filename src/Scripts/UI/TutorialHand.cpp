@@ -1,5 +1,7 @@
 #include "Scripts/UI/TutorialHand.h"
 
+#include "Engine/Application.h"
+#include "Engine/Render/Renderer.h"
 #include "Engine/Scene/Fields.h"
 #include "Engine/Tween/Wobble.h"
 #include "Engine/Ui/Canvas.h"
@@ -128,8 +130,11 @@ void TutorialHand::SetCovered(bool covered) {
         _group = &Node().AddComponent<Engine::CanvasGroup>();
     }
     if (_group) {
-        // Transparent, so that it comes back where it was once the cover has gone.
+        // Transparent, so that it comes back where it was once the cover has gone, and with its art ready by then.
         _group->Alpha = covered ? 0 : 1;
+    }
+    if (covered) {
+        Engine::App().Renderer().Prepare(Node());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Engine/Render/Renderer.h"
 
 #include "Engine/Scene/Scene.h"
+#include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Text.h"
 #include "Support/StageTest.h"
 
@@ -60,6 +61,27 @@ TEST_F(RendererTest, ASceneThatStartsOnNewPagesShowsWhatWasSeenBeforeFromItsFirs
     renderer.Draw(0.5f);
     EXPECT_GT(renderer.Pages().FirstPage(), 0) << "once nothing stands in, the old pages are dropped";
     EXPECT_EQ(renderer.Draw(0.5f).Vertices.size(), shown);
+}
+
+TEST_F(RendererTest, APartPreparedWhileTransparentIsDueAsIfItShowedAndIsWholeWhenItComesBack) {
+    assets.Write("test_hidden.xml", R"(<Object><Object><Canvas/>
+        <Object size="400 110"><Image sprite="ui/button_green"/></Object>
+        <Object name="part" pos="0 300" size="110"><CanvasGroup/><Image sprite="icons/check"/></Object>
+    </Object></Object>)");
+    Boot();
+    App().Scene().Load("test_hidden");
+    Renderer& renderer = App().Renderer();
+    CanvasGroup& group = *stage->Require("part").GetComponent<CanvasGroup>();
+    group.Alpha = 0;
+    renderer.DrawComplete(0.5f);
+    const std::uint64_t shown = renderer.Pages().LastJob();
+
+    renderer.Prepare(stage->Require("part"));
+    ASSERT_GT(renderer.Pages().LastJob(), shown);
+    EXPECT_TRUE(renderer.Pages().IsAwaiting(renderer.Pages().LastJob())) << "not left until nothing else is queued";
+    renderer.Pages().Finish();
+    group.Alpha = 1;
+    EXPECT_EQ(renderer.Draw(0.5f).MissingPictures, 0);
 }
 
 TEST_F(RendererTest, ATextShowsOnlyWholeAndAViewWaitsForItsGlyphsAlsoOnceItHasChanged) {
