@@ -354,6 +354,19 @@ struct Battle {
     bool AfterScreens = false;
 };
 
+/// With everything owned, every screen of the navigation bar once, and back to the main menu: the pages are full.
+void VisitEveryScreen(TimedGame& game) {
+    OwnEverything();
+    for (const ScreenType seen : SCREENS) {
+        UIService::OpenScreen(seen);
+        game.Reach(seen, OPENING_FRAMES);
+        game.Ready();
+    }
+    UIService::OpenScreen(ScreenType::screen_main_menu);
+    game.Reach(ScreenType::screen_main_menu, OPENING_FRAMES);
+    game.Ready();
+}
+
 /// The first frames of a battle: its scene, its screen and the figures of both sides. `started_afresh` says whether
 /// the pages started anew for the battle.
 void OpeningBattle(benchmark::State& state, Battle battle) {
@@ -368,15 +381,7 @@ void OpeningBattle(benchmark::State& state, Battle battle) {
     for (auto _ : state) {
         TimedGame game;
         if (battle.AfterScreens) {
-            OwnEverything();
-            for (const ScreenType seen : SCREENS) {
-                UIService::OpenScreen(seen);
-                game.Reach(seen, OPENING_FRAMES);
-                game.Ready();
-            }
-            UIService::OpenScreen(ScreenType::screen_main_menu);
-            game.Reach(ScreenType::screen_main_menu, OPENING_FRAMES);
-            game.Ready();
+            VisitEveryScreen(game);
         }
         if (age > 0) {
             PlayerService::CampaignService().OnCheatAllyAge(age);
@@ -419,15 +424,7 @@ void ReturningFromABattle(benchmark::State& state) {
     state.SetLabel(EnumName(ScreenType::screen_main_menu));
     for (auto _ : state) {
         TimedGame game;
-        OwnEverything();
-        for (const ScreenType seen : SCREENS) {
-            UIService::OpenScreen(seen);
-            game.Reach(seen, OPENING_FRAMES);
-            game.Ready();
-        }
-        UIService::OpenScreen(ScreenType::screen_main_menu);
-        game.Reach(ScreenType::screen_main_menu, OPENING_FRAMES);
-        game.Ready();
+        VisitEveryScreen(game);
         const int generation = Engine::App().Renderer().Pages().Generation();
         OpenMode(GameplayMode::campaign);
         game.Reach(ScreenType::screen_campaign, 2 * OPENING_FRAMES);
