@@ -25,8 +25,8 @@ public:
     /// it is ready together with the rest of the scene and all that was warmed before. A picture that cannot be made
     /// does not hold it up. Ends at once in a run that draws no frames, where nothing would ever be placed.
     Task<> ArtAsync(Ref<SceneObject> view);
-    /// Asks for the art of a part of the UI that is transparent for now but is soon to show again, as if it showed, so
-    /// that it is ready by then. Does nothing in a run that draws nothing.
+    /// Asks for the art of a transparent part of the UI that is to show again, as if it showed, so that it is ready by
+    /// then. Does nothing in a run that draws nothing.
     void Prepare(const SceneObject& part);
 
     TexturePages& Pages() { return _pages; }
