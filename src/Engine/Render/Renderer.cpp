@@ -13,7 +13,7 @@ namespace Engine {
 namespace {
 /// What the pages may hold when a scene starts, in canvases' worth of pixels on top of one shared page.
 constexpr float KEPT_CANVASES = 6;
-constexpr float SHARED_PAGE_PIXELS = 2048 * 2048;
+constexpr float SHARED_PAGE_PIXELS = float{TexturePages::SHARED_PAGE_SIZE} * TexturePages::SHARED_PAGE_SIZE;
 /// The frames after which a view shows even though some of its art is still on its way, which only a machine that is
 /// far too busy ever sees.
 constexpr int LONGEST_ART_WAIT = 3600;
